@@ -1,5 +1,7 @@
 #include "sound_output.h"
 
+#include "message_box.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -131,6 +133,29 @@ void AudioSinkOutput::stop() {
         m_buffer->deleteLater();
         m_buffer = nullptr;
     }
+}
+
+bool AudioSinkOutput::hasDevice() const {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+namespace {
+bool& missingDeviceNoticed() {
+    static bool noticed = false;
+    return noticed;
+}
+} // namespace
+
+void noticeMissingDevice(QWidget* parent, const SoundOutput& output, const QString& text) {
+    if (missingDeviceNoticed() || output.hasDevice())
+        return;
+    // Set first: the message's own event loop may bring the next press.
+    missingDeviceNoticed() = true;
+    showMessage(parent, text);
+}
+
+void resetMissingDeviceNotice() {
+    missingDeviceNoticed() = false;
 }
 
 void RecordingSoundOutput::play(const QByteArray& wavImage) {

@@ -10,6 +10,7 @@
 
 class QAudioSink;
 class QBuffer;
+class QWidget;
 
 namespace platform {
 
@@ -38,7 +39,20 @@ public:
     /** Ends the sound at once; nothing happens when nothing plays. */
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
+    /** False while there is no sound server or device: a play is then silent. Asked anew each time. */
+    virtual bool hasDevice() const { return true; }
 };
+
+/**
+ * Tells the user, once per run of the program, that nothing can be heard:
+ * called before a play, it shows the text in a message when the output has
+ * no device, and stays quiet after the first time.
+ * The text is the window's, in its language, e.g. "Ses aygıtı bulunamadı; ses çalınamıyor.".
+ */
+void noticeMissingDevice(QWidget* parent, const SoundOutput& output, const QString& text);
+
+/** Lets the notice show again; for tests. */
+void resetMissingDeviceNotice();
 
 /**
  * The desktop's sound output. Without a sound server or device it plays
@@ -52,6 +66,7 @@ public:
     void play(const QByteArray& wavImage) override;
     void stop() override;
     bool isPlaying() const override { return m_sink != nullptr; }
+    bool hasDevice() const override;
 
 private:
     void onIdle(QAudioSink* sink);
@@ -67,9 +82,11 @@ public:
     void play(const QByteArray& wavImage) override;
     void stop() override;
     bool isPlaying() const override { return m_playing; }
+    bool hasDevice() const override { return device; }
 
     std::vector<QByteArray> played; ///< every image, in order
     int stops = 0;                  ///< stop() calls
+    bool device = true;             ///< false plays the part of a machine without sound
 
 private:
     bool m_playing = false;

@@ -1,3 +1,4 @@
+#include "message_box.h"
 #include "sound_output.h"
 #include "wav_fixture.h"
 
@@ -67,6 +68,19 @@ TEST(RecordingSoundOutput, keepsTheExactBytesAndTheStops) {
     EXPECT_EQ(out.stops, 1);
 }
 
+TEST(MissingDeviceNotice, showsOncePerRunAndOnlyWithoutADevice) {
+    platform::resetMissingDeviceNotice();
+    platform::MessageRecorder recorder;
+    platform::RecordingSoundOutput out;
+    platform::noticeMissingDevice(nullptr, out, "no sound");
+    EXPECT_TRUE(recorder.messages.isEmpty()) << "a device is there";
+    out.device = false;
+    platform::noticeMissingDevice(nullptr, out, "no sound");
+    platform::noticeMissingDevice(nullptr, out, "no sound");
+    EXPECT_EQ(recorder.messages, QStringList{"no sound"});
+    platform::resetMissingDeviceNotice();
+}
+
 // Run in a child process whose sound server address leads nowhere.
 TEST(AudioSinkOutput, withoutServerChild) {
     if (qEnvironmentVariable("KOMA_SOUND_CHILD") != "1")
@@ -78,6 +92,7 @@ TEST(AudioSinkOutput, withoutServerChild) {
     out.play(QByteArray(4, '\0'));
     out.stop();
     EXPECT_FALSE(out.isPlaying());
+    EXPECT_FALSE(out.hasDevice());
 }
 
 TEST(AudioSinkOutput, withoutAServerPlaysNothingAndReturns) {
