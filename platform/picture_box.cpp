@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <cmath>
 #include <cstdlib>
@@ -31,6 +32,36 @@ int nearestPixel(double v) {
     if (v > limit)
         return 1 << 24;
     return static_cast<int>(std::nearbyint(v));
+}
+
+// Past this many steps since a clear, the steps are folded into one image.
+constexpr std::size_t foldAfter = 50000;
+
+/**
+ * A pen as the exact drawing stamps it: one pixel is one device pixel on any
+ * screen; a wider pen is a square of that many logical pixels.
+ */
+QPen displayPen(Colour c, int width, bool dotted, qreal ratio) {
+    QPen pen{QColor(toQRgb(c))};
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::SquareCap);
+    if (width == 1) {
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+        if (dotted) {
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({2 * ratio, 2 * ratio});
+        }
+    } else {
+        pen.setWidthF(width);
+    }
+    return pen;
+}
+
+/** Where the centre of a stamp of `width` pixels put at pixel p lies, in continuous coordinates. */
+QPointF stampCentre(QPoint p, int width) {
+    const qreal half = width % 2 == 1 ? 0.5 : 0.0;
+    return QPointF(p) + QPointF(half, half);
 }
 
 /** The disc of radius r: the pixels whose centres lie within r + 1/2 of the centre. */
@@ -125,7 +156,51 @@ void PictureBox::clear() {
     m_currentX = m_scaleLeft;
     m_currentY = m_scaleTop;
     m_lastInk.clear();
+    m_steps.clear();
+    m_foldedDisplay = QImage();
+    m_shownRatio = 0;
     update();
+}
+
+void PictureBox::record(DisplayStep step) {
+    m_steps.push_back(std::move(step));
+    if (m_steps.size() < foldAfter)
+        return;
+    // A box drawn over and over without a clear keeps only its look at this ratio.
+    const qreal ratio = devicePixelRatioF();
+    m_foldedDisplay = displayImage(ratio);
+    m_steps.clear();
+    m_shownRatio = 0;
+}
+
+void PictureBox::paintDisplay(QImage& target, std::size_t fromStep) const {
+    QPainter p(&target);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (std::size_t i = fromStep; i < m_steps.size(); ++i)
+        m_steps[i](p);
+}
+
+QImage PictureBox::displayImage(qreal ratio) const {
+    synced();
+    if (ratio == 1 && m_foldedDisplay.isNull())
+        return m_image;
+    const QSize size(int(std::ceil(m_image.width() * ratio)),
+                     int(std::ceil(m_image.height() * ratio)));
+    QImage out(size, QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio);
+    out.fill(toQRgb(m_back));
+    {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (!m_foldedDisplay.isNull())
+            p.drawImage(QRectF(QPointF(0, 0), m_foldedDisplay.deviceIndependentSize()),
+                        m_foldedDisplay);
+        else if (!m_picture.isNull())
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size())), m_picture);
+    }
+    paintDisplay(out, 0);
+    return out;
 }
 
 void PictureBox::setPixel(int x, int y, Colour c) {
@@ -185,7 +260,19 @@ void PictureBox::line(double x1, double y1, double x2, double y2) {
 
 void PictureBox::line(double x1, double y1, double x2, double y2, Colour c) {
     syncSize();
-    rasterLine(toPixel(x1, y1), toPixel(x2, y2), c);
+    const QPoint a = toPixel(x1, y1);
+    const QPoint b = toPixel(x2, y2);
+    rasterLine(a, b, c);
+    const int width = m_drawWidth;
+    const bool dotted = m_drawStyle == DrawStyle::Dot && width == 1;
+    record([a, b, c, width, dotted](QPainter& p) {
+        p.setPen(displayPen(c, width, dotted, p.device()->devicePixelRatioF()));
+        p.setBrush(Qt::NoBrush);
+        if (a == b)
+            p.drawPoint(stampCentre(a, width));
+        else
+            p.drawLine(stampCentre(a, width), stampCentre(b, width));
+    });
     m_currentX = x2;
     m_currentY = y2;
     update();
@@ -221,6 +308,26 @@ void PictureBox::circle(double x, double y, double radius, Colour outline) {
         for (int dx = -r; dx <= r; ++dx)
             if (inDisc(dx, dy, r) && onEdge(dx, dy))
                 stamp(c.x() + dx, c.y() + dy, outline);
+    const bool filled = m_fillStyle == FillStyle::Solid;
+    const Colour fill = m_fill;
+    const int width = m_drawWidth;
+    record([c, r, filled, fill, outline, width](QPainter& p) {
+        const QPointF centre = QPointF(c) + QPointF(0.5, 0.5);
+        const QPen pen = displayPen(outline, width, false, p.device()->devicePixelRatioF());
+        if (r == 0) {
+            p.setPen(pen);
+            p.drawPoint(stampCentre(c, width));
+            return;
+        }
+        if (filled) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(toQRgb(fill)));
+            p.drawEllipse(centre, r, r);
+        }
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, r, r);
+    });
     m_currentX = x;
     m_currentY = y;
     update();
@@ -249,9 +356,16 @@ void PictureBox::print(const QString& text) {
             for (int x = ink.rect.left(); x <= ink.rect.right(); ++x)
                 if (ink.hasInk(x, y))
                     setPixel(x, y, m_fore);
-    // Blanks alone leave the ink before as the neighbour of what follows.
-    if (!printed.characters.empty())
+    if (!printed.characters.empty()) {
+        record([characters = printed.characters, f = font(), c = m_fore](QPainter& p) {
+            p.setFont(f);
+            p.setPen(QColor(toQRgb(c)));
+            for (const CharacterInk& ink : characters)
+                p.drawText(ink.origin, ink.character);
+        });
+        // Blanks alone leave the ink before as the neighbour of what follows.
         m_lastInk = std::move(printed.characters);
+    }
     m_currentX += printed.advance * m_scaleWidth / m_image.width();
     m_inkEndX = m_currentX;
     m_inkEndY = m_currentY;
@@ -293,6 +407,16 @@ void PictureBox::paintPicture(const QImage& source, int x, int y, int srcX, int 
             to[dx] = op == RasterOp::SrcAnd ? (to[dx] & from[sx]) | 0xFF000000u : from[sx];
         }
     }
+    const QRect from = QRect(srcX, srcY, width, height) & src.rect();
+    if (!from.isEmpty()) {
+        const QRect to = from.translated(x - srcX, y - srcY);
+        record([src, from, to, op](QPainter& p) {
+            if (op == RasterOp::SrcAnd)
+                p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            p.drawImage(QRectF(to), src, QRectF(from));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        });
+    }
     update();
 }
 
@@ -320,7 +444,19 @@ void PictureBox::paintEvent(QPaintEvent*) {
         p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
         p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
     }
-    p.drawImage(contentsRect().topLeft(), m_image);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1 && m_foldedDisplay.isNull()) {
+        p.drawImage(contentsRect().topLeft(), m_image);
+        return;
+    }
+    if (m_shownRatio != ratio || m_shownSteps > m_steps.size()) {
+        m_shown = displayImage(ratio);
+        m_shownRatio = ratio;
+    } else if (m_shownSteps < m_steps.size()) {
+        paintDisplay(m_shown, m_shownSteps);
+    }
+    m_shownSteps = m_steps.size();
+    p.drawImage(contentsRect().topLeft(), m_shown);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {
@@ -338,6 +474,7 @@ void PictureBox::syncSize() {
     p.drawImage(0, 0, m_image);
     p.end();
     m_image = next;
+    m_shownRatio = 0;
     if (m_scaleMode == ScaleMode::Pixel)
         setPixelScale();
     else if (m_scaleMode == ScaleMode::Twip)

@@ -2,6 +2,10 @@
 // A picture box: a widget that draws into a persistent image and repaints from
 // it, with scales, pens, circles, printed text, raster copies and pixel reads.
 // Drawing is aliased and exact: a pixel read returns the colour drawn.
+// On a screen whose device pixel ratio is not 1 the box shows the same
+// drawing made again at that ratio (one-pixel pens one device pixel wide,
+// text at the screen's resolution); what is read back stays the exact
+// logical picture.
 
 #include "printed_text.h"
 
@@ -9,7 +13,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -133,6 +140,13 @@ public:
     /** The colour of the pixel under a point of the box's scale; -1 outside the drawing area. */
     Colour point(double x, double y) const;
 
+    /**
+     * The drawing as a screen of the given device pixel ratio shows it: an
+     * image of clientSize() × ratio device pixels (its devicePixelRatio set).
+     * At ratio 1 it is image().
+     */
+    QImage displayImage(qreal ratio) const;
+
 signals:
     /** Mouse events, with the position in the box's scale. */
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
@@ -147,6 +161,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // A drawing step in logical pixels, to be made again at any ratio.
+    using DisplayStep = std::function<void(QPainter&)>;
+    void record(DisplayStep step);
+    void paintDisplay(QImage& target, std::size_t fromStep) const;
+
     void setPixel(int x, int y, Colour c);
     void stamp(int x, int y, Colour c);
     void rasterLine(QPoint a, QPoint b, Colour c);
@@ -175,6 +194,14 @@ private:
     std::vector<CharacterInk> m_lastInk;
     double m_inkEndX = 0;
     double m_inkEndY = 0;
+    // Every drawing step since the last clear; a long run of them is folded
+    // into m_foldedDisplay, made at the ratio of that moment.
+    std::vector<DisplayStep> m_steps;
+    QImage m_foldedDisplay;
+    // The image shown at m_shownRatio (not 1), holding the first m_shownSteps steps.
+    mutable QImage m_shown;
+    mutable qreal m_shownRatio = 1;
+    mutable std::size_t m_shownSteps = 0;
 };
 
 } // namespace platform

@@ -44,6 +44,7 @@ CharacterInk render(const QFont& font, const QString& character) {
         return ink;
     ink.mask = scratch.copy(box);
     ink.rect = box.translated(-origin);
+    ink.character = character;
     return ink;
 }
 
@@ -99,10 +100,12 @@ PrintedText layOutPrint(const QFont& font, const QString& text, QPoint pen,
         if (ink.rect.isEmpty())
             continue; // a blank
         const double at = pen.x() + metrics.horizontalAdvance(text.left(start));
-        ink.rect.translate(int(std::nearbyint(at)) + moved, pen.y());
+        ink.origin = QPoint(int(std::nearbyint(at)) + moved, pen.y());
+        ink.rect.translate(ink.origin);
         // All ink before ends somewhere: moving right clears it.
         while (touchesAny(ink, out.characters) || touchesAny(ink, before)) {
             ink.rect.translate(1, 0);
+            ink.origin.rx() += 1;
             ++moved;
         }
         out.characters.push_back(std::move(ink));

@@ -17,8 +17,10 @@ namespace platform {
 
 /** The ink of one printed character: its pixels, placed in the picture. */
 struct CharacterInk {
-    QRect rect;  // bounding box of the ink, in picture pixels
-    QImage mask; // Format_Grayscale8 of rect's size: non-zero where ink lies
+    QRect rect;        // bounding box of the ink, in picture pixels
+    QImage mask;       // Format_Grayscale8 of rect's size: non-zero where ink lies
+    QString character; // what was drawn
+    QPoint origin;     // where its pen stood on the baseline, in picture pixels
 
     bool hasInk(int x, int y) const;
     /** True when a pixel of this ink lies on or beside (also diagonally) a pixel of `other`. */

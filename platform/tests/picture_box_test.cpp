@@ -361,3 +361,91 @@ TEST(PictureBox, mouseEventsArriveInTheBoxScale) {
     EXPECT_DOUBLE_EQ(downs.last().at(2).toDouble(), 100);
     EXPECT_DOUBLE_EQ(downs.last().at(3).toDouble(), 2);
 }
+
+namespace {
+
+// Device pixels of a colour in one device column (x, above row `below`) or row (y) of a display image.
+int countInColumn(const QImage& im, int x, QRgb c, int below = -1) {
+    int n = 0;
+    for (int y = 0; y < (below < 0 ? im.height() : below); ++y)
+        n += (im.pixel(x, y) | 0xFF000000u) == (c | 0xFF000000u);
+    return n;
+}
+
+int countInRow(const QImage& im, int y, QRgb c) {
+    int n = 0;
+    for (int x = 0; x < im.width(); ++x)
+        n += (im.pixel(x, y) | 0xFF000000u) == (c | 0xFF000000u);
+    return n;
+}
+
+} // namespace
+
+TEST(PictureBox, atOtherRatiosTheDrawingIsMadeAgainInDevicePixels) {
+    const QRgb red = qRgb(255, 0, 0);
+    for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        Box b(60, 40);
+        b.box.line(5, 10, 50, 10, rgb(255, 0, 0));  // horizontal, y = 10
+        b.box.line(30, 20, 30, 35, rgb(255, 0, 0)); // vertical, x = 30
+        const QImage shown = b.box.displayImage(ratio);
+        EXPECT_EQ(shown.devicePixelRatio(), ratio);
+        EXPECT_EQ(shown.width(), int(std::ceil(60 * ratio)));
+        EXPECT_EQ(shown.height(), int(std::ceil(40 * ratio)));
+        // A one-pixel pen is one device pixel wide, inside the logical pixel's area.
+        for (int x = int(std::ceil(6 * ratio)); x < int(49 * ratio); ++x) {
+            ASSERT_EQ(countInColumn(shown, x, red, int(15 * ratio)), 1) << "column " << x;
+        }
+        for (int y = int(std::ceil(21 * ratio)); y < int(34 * ratio); ++y) {
+            ASSERT_EQ(countInRow(shown, y, red), 1) << "row " << y;
+        }
+        const int x = int(20 * ratio);
+        int row = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            if ((shown.pixel(x, y) | 0xFF000000u) == red)
+                row = y;
+        EXPECT_GE(row, int(10 * ratio));
+        EXPECT_LT(row, int(std::ceil(11 * ratio)));
+        // What is read back stays the logical picture.
+        EXPECT_EQ(b.at(20, 10), rgb(255, 0, 0));
+        EXPECT_EQ(b.box.image().size(), QSize(60, 40));
+    }
+}
+
+TEST(PictureBox, atOtherRatiosWidePensDotsDiscsTextAndCopiesShow) {
+    const qreal ratio = 2;
+    Box b(80, 60);
+    b.box.setDrawWidth(3);
+    b.box.line(5, 5, 70, 5, rgb(0, 0, 255)); // three logical pixels: six device pixels
+    b.box.setDrawWidth(1);
+    b.box.setDrawStyle(platform::DrawStyle::Dot);
+    b.box.line(5, 20, 70, 20, rgb(0, 128, 0));
+    b.box.setDrawStyle(platform::DrawStyle::Solid);
+    b.box.setFillStyle(platform::FillStyle::Solid);
+    b.box.setFillColour(rgb(200, 100, 0));
+    b.box.circle(40, 40, 8, rgb(200, 100, 0));
+    const QImage shown = b.box.displayImage(ratio);
+    EXPECT_EQ(countInColumn(shown, 60, qRgb(0, 0, 255)), 6);
+    const int dots = countInRow(shown, 41, qRgb(0, 128, 0));
+    EXPECT_GT(dots, 40);
+    EXPECT_LT(dots, 90) << "a dotted line has gaps";
+    EXPECT_EQ(shown.pixel(81, 81) | 0xFF000000u, qRgb(200, 100, 0)) << "the disc's inside";
+    EXPECT_EQ(shown.pixel(81, 81 + 2 * 12) | 0xFF000000u, qRgb(255, 255, 255)) << "outside";
+
+    // A raster copy lands on the same logical place; text leaves ink at device resolution.
+    Box t(80, 30);
+    QImage patch(4, 4, QImage::Format_RGB32);
+    patch.fill(qRgb(9, 9, 9));
+    t.box.paintPicture(patch, 70, 20, 0, 0, 4, 4, platform::RasterOp::SrcCopy);
+    t.box.print("1.5");
+    const QImage text = t.box.displayImage(ratio);
+    EXPECT_EQ(text.pixel(141, 41) | 0xFF000000u, qRgb(9, 9, 9));
+    EXPECT_EQ(text.pixel(139, 41) | 0xFF000000u, qRgb(255, 255, 255));
+    int ink = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x)
+            ink += qGray(text.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 20);
+    // At ratio 1 what is shown is exactly what is read back.
+    EXPECT_EQ(t.box.displayImage(1), t.box.image());
+}
