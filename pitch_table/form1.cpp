@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -141,6 +142,10 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     Label11->setObjectName("Label11");
     platform::placeTwips(Label11, 6660, 240, 1635, 255);
     Picture1 = pictureBox(this, "Picture1", 2040, 780, 7935, 8415);
+    // After the scroll bar in the Tab order: the keyboard's way to choose and play a pitch.
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->installEventFilter(this);
+    m_steps = spiralSteps();
 
     Frame1 = new ReadoutFrame(Picture1);
     Frame1->setObjectName("Frame1");
@@ -177,6 +182,7 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     spiral1();
     Frame1->hide();
     drawEmptyStaff(*Picture2);
+    setToolTips();
     m_loaded = true;
 
     connect(Picture1, &platform::PictureBox::mouseMove, this,
@@ -187,14 +193,11 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) { play(); });
     connect(Picture1, &platform::PictureBox::mouseUp, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) { m_player.stop(); });
-    connect(Picture2, &platform::PictureBox::mouseMove, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double) {
-                setWindowTitle(QString::fromStdString(runtime::numberToText(x)));
-            });
     actionSaveScl->setEnabled(tonic() != 0);
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
         actionSaveScl->setEnabled(tonic() != 0);
         spiral1();
+        refreshReadout();
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         m_toneSeconds = static_cast<std::int16_t>(value);
@@ -275,11 +278,20 @@ void Form1::pointerReadout(double x, double y) {
         c == -1 ? std::nullopt
                 : indexOfColour({platform::redOf(c), platform::greenOf(c), platform::blueOf(c)});
     if (!index) {
-        Frame1->hide();
-        Picture2->clear();
+        hideReadout();
         return;
     }
-    m_currentIndex = static_cast<std::int16_t>(*index);
+    showReadout(*index, y);
+}
+
+void Form1::hideReadout() {
+    Frame1->hide();
+    Picture2->clear();
+    m_shownIndex = 0;
+}
+
+void Form1::showReadout(int index, double y) {
+    m_currentIndex = static_cast<std::int16_t>(index);
     placeFrame(y);
     const Readout r = readout(m_pitchTable, m_currentIndex, tonic());
     for (const NoteCall& n : r.notes) {
@@ -292,6 +304,84 @@ void Form1::pointerReadout(double x, double y) {
         if (r.labels[k])
             Label[k]->setText(shown(*r.labels[k]));
     Frame1->setVisible(r.complete);
+    m_shownIndex = r.complete ? index : 0;
+    m_shownY = y;
+}
+
+void Form1::refreshReadout() {
+    // The distance to the tonic changes with it; the pitch and the frame's place do not.
+    if (m_shownIndex != 0)
+        showReadout(m_shownIndex, m_shownY);
+}
+
+bool Form1::decodable(int index) const {
+    const SpiralPoint p = m_steps[std::size_t(index - firstViewed)].p;
+    const platform::Colour c = Picture1->point(p.x, p.y);
+    return c != -1 &&
+           indexOfColour({platform::redOf(c), platform::greenOf(c), platform::blueOf(c)}) == index;
+}
+
+void Form1::stepPitch(int direction) {
+    // The pitches a pointer could read, in spiral order; the first key starts at the tonic.
+    int next = 0;
+    if (m_shownIndex == 0) {
+        const int t = tonic();
+        if (t >= firstViewed && t <= lastViewed && decodable(t))
+            next = t;
+        for (int i = firstViewed; next == 0 && i <= lastViewed; ++i)
+            if (decodable(i))
+                next = i;
+    } else {
+        for (int i = m_shownIndex + direction; next == 0 && i >= firstViewed && i <= lastViewed;
+             i += direction)
+            if (decodable(i))
+                next = i;
+    }
+    if (next != 0)
+        showReadout(next, m_steps[std::size_t(next - firstViewed)].p.y);
+}
+
+bool Form1::spiralKey(QKeyEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        if (press)
+            stepPitch(-1); // higher, outward
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (press)
+            stepPitch(+1); // lower, inward
+        return true;
+    case Qt::Key_Space:
+        // As the pointer's button: the press plays, the release stops; repeats change nothing.
+        if (!event->isAutoRepeat()) {
+            if (press) {
+                m_spaceHeld = true;
+                play();
+            } else if (m_spaceHeld) {
+                m_spaceHeld = false;
+                m_player.stop();
+            }
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture1) {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            return spiralKey(static_cast<QKeyEvent*>(event));
+        // The release of a held Space goes elsewhere once the focus has gone.
+        if (event->type() == QEvent::FocusOut && m_spaceHeld) {
+            m_spaceHeld = false;
+            m_player.stop();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::placeFrame(double y) {
@@ -306,11 +396,56 @@ void Form1::placeFrame(double y) {
 }
 
 void Form1::play() {
+    // Only the pitch the readout shows: what the user reads is what sounds.
     // A pitch without a frequency has no tone; a NaN one would not even fit the 16-bit samples.
-    if (m_currentIndex >= firstViewed && m_currentIndex <= lastViewed &&
-        m_pitchTable.at(m_currentIndex).hasFrequency())
-        m_player.PlayTone(m_currentIndex, std::int32_t(m_toneSeconds) * framesPerSecond,
-                          m_pitchTable);
+    const int index = m_shownIndex;
+    if (index < firstViewed || index > lastViewed || !m_pitchTable.at(index).hasFrequency())
+        return;
+    platform::noticeMissingDevice(this, *m_sound, tr("Ses aygıtı bulunamadı; ses çalınamıyor."));
+    m_player.PlayTone(static_cast<std::int16_t>(index),
+                      std::int32_t(m_toneSeconds) * framesPerSecond, m_pitchTable);
+}
+
+void Form1::setToolTips() {
+    const QString centsPerKoma = QString::fromStdString(runtime::format(1200.0 / 53.0, "0.00"));
+    Picture1->setToolTip(
+        tr("Perde sarmalı: her tur bir oktav (53 koma), tiz perdeler dışta, pest perdeler içte; "
+           "kırmızı halka karar sesidir.\n"
+           "İşaretçiyi renkli bir dairenin üzerine getirin: perdenin bilgisi ve notası görünür. "
+           "Basılı tuttuğunuz sürece perde çalar.\n"
+           "Klavyeyle: yukarı ve sol ok bir tiz, aşağı ve sağ ok bir pest perdeye geçer; "
+           "Boşluk basılı tutuldukça gösterilen perdeyi çalar."));
+    Picture2->setToolTip(
+        tr("Perdenin notası, koma işaretleriyle. Ana perdede tek nota; iki ana perde arasındaki "
+           "perdede solda üstteki ana perde bemol yanı, sağda alttaki ana perde diyez yanı "
+           "işaretiyle."));
+    List1->setToolTip(
+        tr("Karar sesi: seçilen ana perde sarmalda kırmızı halkayla işaretlenir, uzaklıklar ona "
+           "göre ölçülür.\n"
+           "Başlık satırı karar sesi seçmez: uzaklıklar 0. dereceden ölçülür ve hepsi pestte "
+           "görünür.\n"
+           "Sağ tık veya Ctrl+S: karar sesinden bir oktavı Scala dosyası olarak kaydeder."));
+    HScroll1->setToolTip(tr("Çalınan sesin süresi, saniye."));
+    Label11->setToolTip(tr("Çalınan sesin süresi, saniye. Çubuğun düğmesi sürüklenirken süre "
+                           "bilgi çerçevesinin dördüncü satırında görünür."));
+    Label[0]->setToolTip(tr("Perdenin adı ve frekansı, Hz (saniyedeki titreşim sayısı)."));
+    Label[1]->setToolTip(tr("Üstteki ana perde ve bu perdenin ondan kaç koma pest olduğu "
+                            "(1 koma = %1 sent).")
+                             .arg(centsPerKoma));
+    Label[2]->setToolTip(tr("Alttaki ana perde ve bu perdenin ondan kaç koma tiz olduğu "
+                            "(1 koma = %1 sent).")
+                             .arg(centsPerKoma));
+    Label[3]->setToolTip(
+        tr("Karar sesine uzaklık, koma ve sent olarak (1 koma = %1 sent): \"tizde\" perde karar "
+           "sesinden tiz, \"pestte\" pest. Başlık satırı seçiliyken uzaklık 0. dereceden "
+           "ölçülür.\n"
+           "Süre çubuğunun düğmesi sürüklenirken bu satır süreyi (saniye) gösterir.")
+            .arg(centsPerKoma));
+    Label[5]->setToolTip(tr("Piyanoda bu perdeye yarım komadan yakın tuş: nota adı, oktav ve en "
+                            "pest La'dan 1 diye sayılan tuş numarası (49: 440 Hz'lik La). Böyle "
+                            "bir tuş yoksa boş."));
+    Label[6]->setToolTip(tr("Derece: perdenin tablodaki sırası, en tizden en peste 1'den 229'a; "
+                            "ardışık iki derece arası bir koma."));
 }
 
 void Form1::saveScl() {

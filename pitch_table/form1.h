@@ -6,6 +6,7 @@
 #include "pitch_record.h"
 #include "save_dialog.h"
 #include "sound_output.h"
+#include "spiral.h"
 #include "tone_player.h"
 
 #include <QString>
@@ -14,9 +15,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QScrollBar;
@@ -50,12 +53,23 @@ public:
     std::int16_t toneSeconds() const { return m_toneSeconds; }
     const PitchTable& pitchTable() const { return m_pitchTable; }
 
+protected:
+    /** The spiral's keys: arrows choose a pitch, Space plays it while held. */
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool TabloOkuDat(const QString& dataFile);
     void spiral1();
     int tonic() const;
     void pointerReadout(double x, double y);
+    void hideReadout();
+    void showReadout(int index, double y);
     void placeFrame(double y);
+    void refreshReadout();
+    bool spiralKey(QKeyEvent* event);
+    void stepPitch(int direction);
+    bool decodable(int index) const;
+    void setToolTips();
     void play();
     void showLengthIn(QLabel* label);
     void saveScl();
@@ -66,6 +80,11 @@ private:
     PitchTable m_pitchTable;
     std::int16_t m_currentIndex = 0;
     std::int16_t m_toneSeconds = 1;
+    // The pitch whose readout is shown (0: none) and the pointer height it was placed for.
+    int m_shownIndex = 0;
+    double m_shownY = 0;
+    bool m_spaceHeld = false;
+    std::vector<SpiralStep> m_steps;
     bool m_loaded = false;
     FileChooser m_chooseSaveFile;
     QAction* actionSaveScl;

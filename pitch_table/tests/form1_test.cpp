@@ -2,11 +2,13 @@
 
 #include "message_box.h"
 #include "separator.h"
+#include "sound_output.h"
 #include "spiral.h"
 #include "staff.h"
 #include "tone.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 
 using namespace pitch_table;
@@ -168,7 +171,8 @@ TEST(Form1Start, ShortDataFileShowsOnlyTheRecordsItHolds) {
     EXPECT_EQ(w.pixel(262, 118), platform::white); // index 221, no longer a ringed tonic
     w.moveOverPitch(150);
     EXPECT_TRUE(w.child<QFrame>("Frame1")->isHidden());
-    // The drawing leaves index 221, which has no tone.
+    // Index 221, which the drawing leaves behind, has no tone.
+    w.moveOverPitch(221);
     QTest::mouseClick(w.picture1(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(w.sound.played.empty());
     w.moveOverPitch(93);
@@ -182,13 +186,14 @@ TEST(Form1Start, PitchWithoutAFrequencyShowsNoneAndPlaysNothing) {
     ASSERT_TRUE(w.form.loaded());
     ASSERT_EQ(messages.messages.size(), 1);
     auto* spiral = w.picture1();
-    QTest::mouseClick(spiral, Qt::LeftButton, {}, QPoint(10, 10)); // index 221, left by the drawing
     struct Case {
         const char* name;
         int index;
         const char* label7;
     };
-    const Case cases[] = {{"Neva", 93, "Derece  93"}, {"Rast", 124, "Derece  124"}};
+    const Case cases[] = {{"Neva", 93, "Derece  93"},
+                          {"Rast", 124, "Derece  124"},
+                          {"Kaba Kaba Dügah", 221, "Derece  221"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w.moveOverPitch(c.index);
@@ -368,8 +373,9 @@ TEST_F(WindowFixture, BackgroundLinesAndOutlinesAreNoPitch) {
 
 TEST_F(WindowFixture, PressPlaysAndReleaseStops) {
     auto* box = picture1();
+    moveOverPitch(221);
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 10));
-    ASSERT_EQ(sound.played.size(), 1u); // index 221, left by the drawing
+    ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].toStdString(), toneImage(form.pitchTable().at(221).frequency, 44100));
     EXPECT_TRUE(sound.isPlaying());
     QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(10, 10));
@@ -389,7 +395,6 @@ TEST_F(WindowFixture, PressPlaysAndReleaseStops) {
     EXPECT_EQ(child<QLabel>("Label11")->text(), "süre = 3 saniye");
     EXPECT_EQ(form.toneSeconds(), 3);
     moveOverPitch(93);
-    moveOver(box, 5, 5); // the background keeps the last pitch
     QTest::mouseClick(box, Qt::RightButton, {}, QPoint(10, 10));
     ASSERT_EQ(sound.played.size(), 2u);
     EXPECT_EQ(sound.played[1].size(), 44 + 4 * 3 * 44100);
@@ -427,9 +432,9 @@ TEST_F(WindowFixture, ScrollBarWritesTheLength) {
     EXPECT_EQ(child<QLabel>("Label11")->text(), "süre = 3 saniye");
 }
 
-TEST_F(WindowFixture, PointerOverTheStaffWritesTheCaption) {
+TEST_F(WindowFixture, PointerOverTheStaffKeepsTheCaption) {
     moveOver(child<PictureBox>("Picture2"), 57, 30);
-    EXPECT_EQ(form.windowTitle(), "57");
+    EXPECT_EQ(form.windowTitle(), "Perde tablosu");
 }
 
 TEST_F(WindowFixture, TabReachesTheLengthBar) {
@@ -458,5 +463,171 @@ TEST_F(WindowFixture, ReadoutLinesShowWhole) {
                     << index << ": " << line->text().toStdString();
             }
         }
+    }
+}
+
+TEST(Form1Press, PlaysOnlyThePitchWhoseReadoutIsShown) {
+    struct Case {
+        const char* name;
+        std::function<void(WindowDriver&)> before;
+        int played; // 0: nothing
+    };
+    const Case cases[] = {
+        {"right after start-up", [](WindowDriver&) {}, 0},
+        {"pointer left the disc for the background",
+         [](WindowDriver& w) {
+             w.moveOverPitch(93);
+             w.moveOver(w.picture1(), 5, 5);
+         },
+         0},
+        {"a new tonic drawn, nothing shown", [](WindowDriver& w) { w.selectTonic(124); }, 0},
+        {"over a disc", [](WindowDriver& w) { w.moveOverPitch(93); }, 93},
+        {"over a disc, then a new tonic",
+         [](WindowDriver& w) {
+             w.moveOverPitch(98);
+             w.selectTonic(124);
+         },
+         98},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowDriver w(dataFile());
+        c.before(w);
+        QTest::mouseClick(w.picture1(), Qt::LeftButton, {}, QPoint(10, 10));
+        if (c.played == 0) {
+            EXPECT_TRUE(w.sound.played.empty());
+        } else {
+            ASSERT_EQ(w.sound.played.size(), 1u);
+            EXPECT_EQ(w.sound.played[0].toStdString(),
+                      toneImage(w.form.pitchTable().at(c.played).frequency, 44100));
+        }
+    }
+}
+
+TEST_F(WindowFixture, NewTonicRefreshesTheShownReadout) {
+    moveOverPitch(93);
+    struct Case {
+        const char* name;
+        int tonic;
+        const char* label4;
+    };
+    const Case cases[] = {
+        {"Rast", 124, "Karar sesinden 31 koma, 701.89 Sent tizde"},
+        {"the pitch itself", 93, "Karar sesi üzerinde"},
+        {"header item", 0, "Karar sesinden 93 koma, 2105.66 Sent pestte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectTonic(c.tonic);
+        EXPECT_FALSE(child<QFrame>("Frame1")->isHidden());
+        EXPECT_EQ(label(4), localised(c.label4));
+        EXPECT_EQ(label(7), "Derece  93");
+        EXPECT_EQ(form.currentIndex(), 93);
+    }
+}
+
+namespace {
+
+void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat = false) {
+    QKeyEvent e(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "", autoRepeat);
+    QCoreApplication::sendEvent(to, &e);
+}
+
+} // namespace
+
+TEST_F(WindowFixture, KeyboardChoosesReadsAndPlaysAPitch) {
+    auto* spiral = picture1();
+    child<QScrollBar>("HScroll1")->setFocus();
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(form.focusWidget(), spiral);
+    // Nothing shown yet: Space has nothing to play.
+    sendKey(spiral, QEvent::KeyPress, Qt::Key_Space);
+    sendKey(spiral, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_TRUE(sound.played.empty());
+    moveOver(spiral, 5, 5); // an empty staff to start from
+
+    // The first arrow shows the tonic (221, the lowest); then along the named pitches.
+    struct Step {
+        const char* name;
+        int key;
+        const char* label7;
+    };
+    const Step steps[] = {
+        {"first arrow: the tonic", Qt::Key_Up, "Derece  221"},
+        {"up, over the unnamed 218..220", Qt::Key_Up, "Derece  217"},
+        {"left is up as well", Qt::Key_Left, "Derece  216"},
+        {"down", Qt::Key_Down, "Derece  217"},
+        {"right is down as well", Qt::Key_Right, "Derece  221"},
+        {"down at the lowest stays", Qt::Key_Down, "Derece  221"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        QTest::keyClick(spiral, Qt::Key(s.key));
+        EXPECT_EQ(form.focusWidget(), spiral);
+        EXPECT_FALSE(child<QFrame>("Frame1")->isHidden());
+        EXPECT_EQ(label(7), s.label7);
+    }
+    EXPECT_EQ(label(4), "Karar sesi üzerinde");
+    EXPECT_EQ(child<PictureBox>("Picture2")->point(20, 56), platform::black); // the clef is back
+    // The lowest pitch lies in the upper half: the frame goes to the lower one.
+    EXPECT_EQ(child<QFrame>("Frame1")->geometry().top(), 329 + 2);
+
+    // Space plays while held, as a press of the pointer does.
+    sendKey(spiral, QEvent::KeyPress, Qt::Key_Space);
+    sendKey(spiral, QEvent::KeyPress, Qt::Key_Space, true);
+    sendKey(spiral, QEvent::KeyRelease, Qt::Key_Space, true);
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].toStdString(), toneImage(form.pitchTable().at(221).frequency, 44100));
+    EXPECT_TRUE(sound.isPlaying());
+    sendKey(spiral, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_FALSE(sound.isPlaying());
+
+    // With the header item as tonic the first arrow starts at the top.
+    selectTonic(0);
+    moveOver(spiral, 5, 5);
+    spiral->setFocus();
+    QTest::keyClick(spiral, Qt::Key_Down);
+    EXPECT_EQ(label(7), "Derece  9");
+    QTest::keyClick(spiral, Qt::Key_Up);
+    EXPECT_EQ(label(7), "Derece  9");
+}
+
+TEST(Form1Press, MissingSoundDeviceIsToldOncePerRun) {
+    struct Case {
+        const char* name;
+        bool device;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"no device", false, {"Ses aygıtı bulunamadı; ses çalınamıyor."}},
+        {"a device", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::resetMissingDeviceNotice();
+        platform::MessageRecorder messages;
+        WindowDriver w(dataFile());
+        w.sound.device = c.device;
+        // A press that plays nothing tells nothing.
+        QTest::mouseClick(w.picture1(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(messages.messages.isEmpty());
+        w.moveOverPitch(93);
+        for (int press = 0; press < 2; ++press)
+            QTest::mouseClick(w.picture1(), Qt::LeftButton, {}, QPoint(10, 10));
+        sendKey(w.picture1(), QEvent::KeyPress, Qt::Key_Space);
+        sendKey(w.picture1(), QEvent::KeyRelease, Qt::Key_Space);
+        EXPECT_EQ(messages.messages, c.messages);
+    }
+    platform::resetMissingDeviceNotice();
+}
+
+TEST_F(WindowFixture, ControlsExplainThemselves) {
+    const char* names[] = {"Picture1", "Picture2", "List1",  "HScroll1", "Label11", "Label1",
+                           "Label2",   "Label3",   "Label4", "Label6",   "Label7"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto* w = child<QWidget>(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->toolTip().trimmed().isEmpty());
     }
 }
