@@ -1,0 +1,78 @@
+#include "screen_fit.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Before a window is shown its frame is unknown: room for a usual title bar and edges.
+const QMargins assumedFrame(4, 30, 4, 4);
+
+/** Closing the scroll area is closing the window inside: its own close handling decides. */
+class WindowScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QWidget* inside = widget();
+        if (inside && !inside->close())
+            event->ignore();
+        else
+            event->accept();
+    }
+};
+
+} // namespace
+
+QSize sizeOnScreen(QSize window, QRect available, QMargins frame) {
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    return window.boundedTo(room.expandedTo(QSize(1, 1)));
+}
+
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QGuiApplication::desktopFileName()));
+}
+
+ScreenFit::ScreenFit(QWidget& window)
+    : m_window(window) {
+    const QIcon icon = programIcon();
+    window.setWindowIcon(icon);
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize size = window.size();
+    const QSize fitted =
+        screen ? sizeOnScreen(size, screen->availableGeometry(), assumedFrame) : size;
+    if (fitted == size) {
+        window.show();
+        return;
+    }
+    m_area = std::make_unique<WindowScrollArea>();
+    m_area->setWindowIcon(icon);
+    m_area->setWindowTitle(window.windowTitle());
+    QObject::connect(&window, &QWidget::windowTitleChanged, m_area.get(), &QWidget::setWindowTitle);
+    m_area->setWidgetResizable(false);
+    m_area->setWidget(&window);
+    // The bars take room of their own: the area keeps them inside the fitted size.
+    m_area->resize(fitted);
+    m_area->show();
+}
+
+ScreenFit::~ScreenFit() {
+    if (m_area)
+        m_area->takeWidget(); // the window belongs to its owner
+}
+
+QWidget& ScreenFit::topLevel() const {
+    return m_area ? static_cast<QWidget&>(*m_area) : m_window;
+}
+
+} // namespace platform
