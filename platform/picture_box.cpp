@@ -89,7 +89,12 @@ void PictureBox::setBorder(bool on) {
 }
 
 void PictureBox::setPicture(const QImage& picture) {
+    setPicture(picture, QImage());
+}
+
+void PictureBox::setPicture(const QImage& picture, const QImage& sharper) {
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    m_sharperPicture = sharper;
     clear();
 }
 
@@ -196,6 +201,8 @@ QImage PictureBox::displayImage(qreal ratio) const {
         if (!m_foldedDisplay.isNull())
             p.drawImage(QRectF(QPointF(0, 0), m_foldedDisplay.deviceIndependentSize()),
                         m_foldedDisplay);
+        else if (!m_sharperPicture.isNull())
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size())), m_sharperPicture);
         else if (!m_picture.isNull())
             p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size())), m_picture);
     }
@@ -390,6 +397,11 @@ void PictureBox::tab(int column) {
 
 void PictureBox::paintPicture(const QImage& source, int x, int y, int srcX, int srcY, int width,
                               int height, RasterOp op) {
+    paintPicture(source, QImage(), x, y, srcX, srcY, width, height, op);
+}
+
+void PictureBox::paintPicture(const QImage& source, const QImage& sharper, int x, int y, int srcX,
+                              int srcY, int width, int height, RasterOp op) {
     syncSize();
     const QImage src = source.format() == QImage::Format_RGB32
                            ? source
@@ -410,10 +422,17 @@ void PictureBox::paintPicture(const QImage& source, int x, int y, int srcX, int 
     const QRect from = QRect(srcX, srcY, width, height) & src.rect();
     if (!from.isEmpty()) {
         const QRect to = from.translated(x - srcX, y - srcY);
-        record([src, from, to, op](QPainter& p) {
+        record([src, sharper, from, to, op](QPainter& p) {
             if (op == RasterOp::SrcAnd)
                 p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            p.drawImage(QRectF(to), src, QRectF(from));
+            if (sharper.isNull()) {
+                p.drawImage(QRectF(to), src, QRectF(from));
+            } else {
+                const qreal k = sharper.devicePixelRatio();
+                p.drawImage(
+                    QRectF(to), sharper,
+                    QRectF(from.x() * k, from.y() * k, from.width() * k, from.height() * k));
+            }
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         });
     }

@@ -59,6 +59,12 @@ public:
     const QImage& image() const;
     /** Puts a picture into the box; clear() restores it instead of a blank background. */
     void setPicture(const QImage& picture);
+    /**
+     * The same, with the picture also drawn at a higher resolution (its
+     * devicePixelRatio saying how much), which a screen of a ratio above 1
+     * shows instead of the enlarged picture.
+     */
+    void setPicture(const QImage& picture, const QImage& sharper);
 
     void setBackColour(Colour c);
     Colour backColour() const { return m_back; }
@@ -136,6 +142,9 @@ public:
      */
     void paintPicture(const QImage& source, int x, int y, int srcX, int srcY, int width, int height,
                       RasterOp op);
+    /** The same, shown from `sharper`, the source drawn at a higher resolution (see setPicture). */
+    void paintPicture(const QImage& source, const QImage& sharper, int x, int y, int srcX, int srcY,
+                      int width, int height, RasterOp op);
 
     /** The colour of the pixel under a point of the box's scale; -1 outside the drawing area. */
     Colour point(double x, double y) const;
@@ -176,6 +185,7 @@ private:
 
     QImage m_image;
     QImage m_picture;
+    QImage m_sharperPicture;
     bool m_border = false;
     Colour m_back = white;
     Colour m_fore = black;

@@ -364,7 +364,8 @@ TEST(PictureBox, mouseEventsArriveInTheBoxScale) {
 
 namespace {
 
-// Device pixels of a colour in one device column (x, above row `below`) or row (y) of a display image.
+// Device pixels of a colour in one device column (x, above row `below`) or row (y) of a display
+// image.
 int countInColumn(const QImage& im, int x, QRgb c, int below = -1) {
     int n = 0;
     for (int y = 0; y < (below < 0 ? im.height() : below); ++y)
@@ -448,4 +449,17 @@ TEST(PictureBox, atOtherRatiosWidePensDotsDiscsTextAndCopiesShow) {
     EXPECT_GT(ink, 20);
     // At ratio 1 what is shown is exactly what is read back.
     EXPECT_EQ(t.box.displayImage(1), t.box.image());
+
+    // A copy with a sharper source shows its detail, AND copies included; reading stays logical.
+    QImage sharper(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            sharper.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    sharper.setDevicePixelRatio(2);
+    Box s(20, 20);
+    s.box.paintPicture(patch, sharper, 10, 10, 0, 0, 4, 4, platform::RasterOp::SrcAnd);
+    const QImage fine = s.box.displayImage(ratio);
+    EXPECT_EQ(fine.pixel(20, 20) | 0xFF000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(fine.pixel(21, 20) | 0xFF000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(s.at(10, 10), rgb(9, 9, 9));
 }
