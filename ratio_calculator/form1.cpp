@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
@@ -77,8 +79,24 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
     return l;
 }
 
+/** A scroll bar that shows when it has the keyboard focus: the style draws no mark of its own. */
+class MarkedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
 QScrollBar* slider(QWidget* parent, const QString& name, int top, int minimum, int maximum) {
-    auto* s = named(new QScrollBar(Qt::Horizontal, parent), name);
+    auto* s = named(new MarkedScrollBar(Qt::Horizontal, parent), name);
     s->setRange(minimum, maximum);
     s->setValue(0);
     s->setSingleStep(1);
@@ -125,6 +143,7 @@ Form1::Form1(FileChooser chooseSaveFile, QWidget* parent)
     setTabOrder();
 
     Form_Load();
+    setToolTips();
 }
 
 void Form1::buildPitchFrame(int i) {
@@ -210,11 +229,12 @@ void Form1::buildResultsFrame() {
     platform::placeTwips(Picture1, 240, 2280, 4440, 5760);
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setForeColour(red);
-    VScroll1 = named(new QScrollBar(Qt::Vertical, Frame4), "VScroll1");
+    VScroll1 = named(new MarkedScrollBar(Qt::Vertical, Frame4), "VScroll1");
     platform::placeTwips(VScroll1, 4800, 2280, 255, 5775);
     VScroll1->setRange(0, 32767);
     VScroll1->setSingleStep(1);
-    VScroll1->setPageStep(1);
+    // A page is the 29 rows after the top one: the first page shows 29, so none is skipped.
+    VScroll1->setPageStep(pageRows - 1);
     VScroll1->setFocusPolicy(Qt::StrongFocus);
     platform::installScrollKeys(VScroll1);
     VScroll1->hide();
@@ -223,7 +243,12 @@ void Form1::buildResultsFrame() {
         setTextColour(readout, plain);
     connect(kesirbul, &QPushButton::clicked, this, &Form1::kesirbul_Click);
     connect(oranla, &QPushButton::clicked, this, &Form1::oranla_Click);
+    // Enter in a box runs the search the box belongs to.
+    connect(kesir_kutusu, &QLineEdit::returnPressed, this, &Form1::kesirbul_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &Form1::kesirbul_Click);
+    connect(Text2, &QLineEdit::returnPressed, this, &Form1::oranla_Click);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    Picture1->installEventFilter(this);
 }
 
 void Form1::setTabOrder() {
@@ -292,55 +317,119 @@ void Form1::yenile(int i) {
 }
 
 void Form1::kesirbul_Click() {
-    const FractionInput input = readFraction(kesir_kutusu->text().toStdString());
+    const QString typed = kesir_kutusu->text();
+    const FractionInput input = readFraction(typed.toStdString());
     if (input.problem != FractionInput::Problem::None) {
         platform::showMessage(this,
                               QString::fromUtf8(input.problem == FractionInput::Problem::NoSlash
                                                     ? noSlashMessage
                                                     : badFractionMessage));
         kesir_kutusu->clear();
+        kesir_kutusu->setToolTip(fractionToolTip());
         return;
+    }
+    if (input.readAs.empty()) {
+        kesir_kutusu->setToolTip(fractionToolTip());
+    } else {
+        // The box shows the fraction that was used, and its tip says why.
+        const QString used = fromStd(input.readAs);
+        QString why = tr("“%1” yazıldı: pay ve payda ilk sayı olmayan karakterde biter, bu "
+                         "yüzden %2 kullanıldı.")
+                          .arg(typed, used);
+        if (input.stoppedAtComma)
+            why += ' ' + tr("Ondalık ayırıcı olarak nokta yazın: “%1”.")
+                             .arg(QString(typed).replace(',', '.').trimmed());
+        kesir_kutusu->setText(used);
+        kesir_kutusu->setToolTip(why + "\n\n" + fractionToolTip());
     }
     const float ratio = input.ratio;
     platform::showFitted(reoran, fromStd(reoranText(ratio)));
-    if (ratio == 1.0f)
+    if (ratio == 1.0f) {
+        // 1/1 has nothing to approximate; the list of an earlier fraction must not stay under it.
+        clearList(red);
+        listeyaz(0);
         return;
+    }
 
-    VScroll1->hide();
     const platform::WaitCursor hourglass;
-    Picture1->clear();
-    Picture1->setCurrentY(1);
-    Picture1->setForeColour(red);
-    const Tolerance tolerance = readTolerance(Text1->text().toStdString());
-    if (tolerance.replaced)
-        Text1->setText(defaultToleranceText);
-    listeyaz(kesirara(sonuclar, ratio, tolerance.value, 10000, false,
-                      fractionCentError(ratio, centadim)));
+    clearList(red);
+    const float tolerance = toleranceIn(Text1, false);
+    listeyaz(
+        kesirara(sonuclar, ratio, tolerance, 10000, false, fractionCentError(ratio, centadim)));
 }
 
 void Form1::oranla_Click() {
-    // Equal pitches have nothing to approximate; before the first refresh there is no ratio.
-    if (sesoran == 1.0f || !(sesoran > 0) || !std::isfinite(sesoran))
+    // Before the first refresh there is no ratio.
+    if (!(sesoran > 0) || !std::isfinite(sesoran))
         return;
-    Picture1->clear();
-    Picture1->setForeColour(blue);
-    Picture1->setCurrentY(1);
+    if (sesoran == 1.0f) {
+        // Equal pitches have nothing to approximate; the list of other pitches must not stay.
+        clearList(blue);
+        listeyaz(0);
+        return;
+    }
     std::size_t count = 0;
     {
         platform::WaitCursor hourglass;
-        VScroll1->hide();
-        const Tolerance tolerance = readTolerance(Text2->text().toStdString());
-        if (tolerance.replaced)
-            Text2->setText(defaultToleranceText);
-        count = kesirara(sonuclar, sesoran, tolerance.value, 1000, true,
+        clearList(blue);
+        const float tolerance = toleranceIn(Text2, true);
+        count = kesirara(sonuclar, sesoran, tolerance, 1000, true,
                          pitchCentError(herz[1], midicent[0], bazfrekans, centadim));
     }
     listeyaz(count);
 }
 
+void Form1::clearList(platform::Colour colour) {
+    VScroll1->hide();
+    Picture1->clear();
+    Picture1->setForeColour(colour);
+    Picture1->setCurrentY(1);
+    sonuclar = Sonuclar();
+}
+
+float Form1::toleranceIn(QLineEdit* box, bool tightening) {
+    const QString typed = box->text();
+    const Tolerance t = readTolerance(typed.toStdString());
+    const QString read = fromStd(t.read);
+    QStringList why;
+    switch (t.problem) {
+    case Tolerance::Problem::None:
+        break;
+    case Tolerance::Problem::NotANumber:
+        why << (typed.trimmed().isEmpty() ? tr("Tolerans kutusu boştu.")
+                                          : tr("“%1” bir sayı değil.").arg(typed.trimmed()));
+        break;
+    case Tolerance::Problem::NotPositive:
+        why << tr("Tolerans sıfırdan büyük olmalı.");
+        break;
+    case Tolerance::Problem::TooLarge:
+        why << tr("Tolerans en çok %1 olabilir.").arg(largestToleranceText);
+        break;
+    }
+    if (!t.unread.empty() && !t.read.empty())
+        why << tr("Okuma “%1” önünde durdu, yalnızca “%2” okundu.").arg(fromStd(t.unread), read);
+    if (t.unread.rfind(',', 0) == 0)
+        why << tr("Ondalık ayırıcı olarak nokta yazın: “%1”.")
+                   .arg(QString(typed).replace(',', '.').trimmed());
+    if (t.replaced) {
+        why << tr("Yerine %1 kullanıldı.").arg(defaultToleranceText);
+        box->setText(defaultToleranceText);
+    } else if (!t.unread.empty()) {
+        why << tr("%1 kullanıldı.").arg(read);
+        box->setText(read);
+    }
+    box->setToolTip(why.isEmpty() ? toleranceToolTip(tightening)
+                                  : why.join(' ') + "\n\n" + toleranceToolTip(tightening));
+    return t.value;
+}
+
 void Form1::listeyaz(std::size_t count) {
     actionCopyRows->setEnabled(count != 0);
     actionSaveRows->setEnabled(count != 0);
+    if (count == 0) {
+        showNothingFound();
+        return;
+    }
     if (count < static_cast<std::size_t>(pageRows)) {
         printRows(1, count);
         return;
@@ -375,6 +464,50 @@ void Form1::printRows(std::size_t first, std::size_t last) {
         for (std::size_t k = 0; k < items.size(); ++k)
             printItem(rowColumns[k], fromStd(items[k]));
         Picture1->printLine();
+    }
+}
+
+void Form1::showNothingFound() {
+    // An empty box would look like a search that never ran.
+    const QString text = tr("Bulunamadı");
+    Picture1->setCurrentY(1);
+    Picture1->setCurrentX(std::max(0.0, (Picture1->scaleWidth() - Picture1->textWidth(text)) / 2));
+    Picture1->print(text);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Picture1 || VScroll1->isHidden())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Wheel) {
+        QApplication::sendEvent(VScroll1, event);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false; // Ctrl+C and Ctrl+S belong to the list's actions
+    switch (key->key()) {
+    case Qt::Key_Up:
+        VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Down:
+        VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_PageUp:
+        VScroll1->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    case Qt::Key_PageDown:
+        VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    case Qt::Key_Home:
+        VScroll1->triggerAction(QAbstractSlider::SliderToMinimum);
+        return true;
+    case Qt::Key_End:
+        VScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -466,6 +599,67 @@ void Form1::saveRows() {
     }
     if (!file.commit())
         platform::showMessage(this, platform::saveFailureMessage(path, file));
+}
+
+QString Form1::fractionToolTip() const {
+    return tr("Kesir, pay/payda olarak: 3/2. Ondalık ayırıcı her bölgede noktadır (3.5/2); "
+              "okuma ilk başka karakterde durur. Enter aramayı başlatır.");
+}
+
+QString Form1::toleranceToolTip(bool tightening) const {
+    QString tip =
+        tr("Tolerans: kabul edilen en büyük bağıl hata, yüzde değil oran olarak "
+           "(%1 yazmak %%2 demektir). Ondalık ayırıcı her bölgede noktadır. Sıfır, "
+           "eksi, %3 üstü ya da okunamayan bir değerin yerine %1 kullanılır.")
+            .arg(defaultToleranceText, fromStd(runtime::numberToText(0.1)), largestToleranceText);
+    if (tightening)
+        tip += ' ' + tr("Her bulunan satırdan sonra tolerans o satırın hatasına daralır, "
+                        "böylece her satır öncekinden daha yakındır.");
+    return tip;
+}
+
+void Form1::setToolTips() {
+    // The frequency the window shows for 5700 cents, an octave below 440 Hz.
+    const QString lowA =
+        fromStd(runtime::format(frequencyOf(5700, centadim, bazfrekans), "#####.#####"));
+    for (const PitchFrame& f : m_frames) {
+        f.HScroll1->setToolTip(tr("Sesin yarım tonu: MIDI nota numarası."));
+        f.HScroll2->setToolTip(tr("Sesin yarım tondan sapması, cent olarak."));
+        f.sapma1->setToolTip(tr("Sesin yarım tondan sapması, cent olarak (alt sürgü)."));
+        f.Herz1->setToolTip(
+            tr("Sesin frekansı, Hz olarak. Cent adımı tek duyarlıkla (single) tutulduğu için "
+               "frekanslar eşit tamperamandan biraz sapar: %1 cent %2 Hz verir, %3 değil.")
+                .arg(fromStd(runtime::numberToText(5700)), lowA,
+                     fromStd(runtime::numberToText(220))));
+        f.midicent1->setToolTip(tr("Sesin MIDI C0'dan (MIDI nota 0) yukarı konumu, cent olarak; "
+                                   "tek duyarlıkla (single) hesaplanır."));
+        f.pianocent1->setToolTip(tr("Sesin piyanonun en pes tuşundan (A0) yukarı konumu, cent "
+                                    "olarak; 88 tuşun dışında X."));
+    }
+    centfark->setToolTip(tr("İki sesin arasındaki uzaklık, cent olarak; tek duyarlıkla (single) "
+                            "hesaplanır."));
+    reeloran->setToolTip(tr("İkinci sesin frekansının birincininkine oranı; tek duyarlıkla "
+                            "(single) hesaplanır, altı ondalığa yuvarlanmış gösterilir."));
+    reoran->setToolTip(tr("Yazılan kesrin değeri; tek duyarlıkla (single) hesaplanır."));
+    oranla->setToolTip(
+        tr("İki sesin frekans oranına yakın kesirleri mavi listeler: payda en çok %1, her "
+           "satır bir öncekinden daha yakın.")
+            .arg(fromStd(runtime::numberToText(1000))));
+    kesirbul->setToolTip(
+        tr("Yazılan kesrin değerine yakın kesirleri kırmızı listeler: payda en çok %1; "
+           "sadeleşmemiş tekrarlar (6/4 gibi) de listelenir.")
+            .arg(fromStd(runtime::numberToText(10000))));
+    kesir_kutusu->setToolTip(fractionToolTip());
+    Text1->setToolTip(toleranceToolTip(false));
+    Text2->setToolTip(toleranceToolTip(true));
+    findChild<QLabel*>("Label10")->setToolTip(
+        tr("rasy. oran: yaklaşan kesir, pay / payda; sadeleşmemiş olabilir.\n"
+           "reel karşılığı: kesrin değeri.\n"
+           "cent hata: kesir ile oran arasındaki fark, en yakın tam cent'e yuvarlanmış; tek "
+           "duyarlıklı (single) cent adımıyla hesaplanır, 0 tam eşitlik demek değildir.\n"
+           "% hata: bağıl hata, yüzde değil oran olarak: %1 = %%2.\n"
+           "aralık adı: aralık adları tablosu yoktur; bu sütun hep boş kalır.")
+            .arg(fromStd(runtime::numberToText(0.001)), fromStd(runtime::numberToText(0.1))));
 }
 
 void Form1::Command1_Click() {

@@ -4,6 +4,7 @@
 // typed fraction.
 
 #include "fraction_search.h"
+#include "picture_box.h"
 #include "pitch.h"
 #include "save_dialog.h"
 
@@ -19,10 +20,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
-namespace platform {
-class PictureBox;
-}
-
 namespace bexaro {
 
 class Form1 : public QWidget {
@@ -36,6 +33,10 @@ public:
 
     /** The rows of the last search. */
     const Sonuclar& results() const { return sonuclar; }
+
+protected:
+    /** The list takes the keys and the wheel of its scroll bar. */
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct PitchFrame {
@@ -56,6 +57,11 @@ private:
     void buildResultsFrame();
     void setTabOrder();
     void Form_Load();
+    void setToolTips();
+    QString fractionToolTip() const;
+    QString toleranceToolTip(bool tightening) const;
+    float toleranceIn(QLineEdit* box, bool tightening);
+    void clearList(platform::Colour colour);
 
     void HScroll1_Change(int i);
     void HScroll2_Change(int i);
@@ -67,6 +73,7 @@ private:
     void Command1_Click();
     void printRows(std::size_t first, std::size_t last);
     void printItem(int column, const QString& item);
+    void showNothingFound();
     void buildListActions();
     void copyRows();
     void saveRows();

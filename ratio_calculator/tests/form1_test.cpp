@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -291,7 +292,7 @@ TEST_F(Form1Test, SlidersUpdateEveryReadout) {
 
 TEST_F(Form1Test, KeysMoveTheBarsAsTheirArrowsDo) {
     // Right and Up once lowered a slider, Left and Down raised it.
-    findFraction("1.41421/1"); // 41 rows: the list bar shows
+    findFraction("9999/10000", "0.01"); // 457892 rows: the list bar shows
     struct Case {
         const char* name;
         const char* bar;
@@ -310,7 +311,7 @@ TEST_F(Form1Test, KeysMoveTheBarsAsTheirArrowsDo) {
         {"Down, list", "VScroll1", 5, Qt::Key_Down, 0.99, 6},
         {"Up, list", "VScroll1", 5, Qt::Key_Up, 0.01, 4},
         {"Right, list", "VScroll1", 5, Qt::Key_Right, 0.99, 6},
-        {"Page Up, list", "VScroll1", 5, Qt::Key_PageUp, 0.05, 4},
+        {"Page Up, list: a page of 29 rows", "VScroll1", 100000, Qt::Key_PageUp, 0.05, 99971},
     };
     // What the window shows, to be the same after a key as after the click.
     const auto shown = [this] {
@@ -376,7 +377,7 @@ TEST_F(Form1Test, ReadoutsShowTheirWholeValue) {
                 << l->text().toStdString();
         }
         // The list: every character of the first page, nothing running into the right edge.
-        qsizetype characters = 0;
+        qsizetype characters = form.results().empty() ? QString("Bulunamadı").size() : 0;
         for (std::size_t n = 0; n < std::min<std::size_t>(form.results().size(), 29); ++n)
             for (const std::string& item : rowItems(form.results().at(n)))
                 characters += QString::fromStdString(item).remove(' ').size();
@@ -472,15 +473,6 @@ TEST_F(Form1Test, PrintedRowsShowEveryCharacter) {
         platform::testing::expectEveryCharacterVisible(
             line, row, qRgb(platform::redOf(k), platform::greenOf(k), platform::blueOf(k)));
     }
-}
-
-TEST_F(Form1Test, OneOverOneChangesOnlyTheLabel) {
-    findFraction("7/4");
-    const QImage before = picture()->image();
-    findFraction("1/1");
-    EXPECT_EQ(text("reoran"), " 1");
-    EXPECT_EQ(picture()->image(), before);
-    EXPECT_EQ(form.results().size(), 1u);
 }
 
 TEST_F(Form1Test, ToleranceGuards) {
@@ -596,13 +588,213 @@ TEST_F(Form1Test, RatioFinderListsInBlue) {
     EXPECT_EQ(picture()->image(), expectedList(1, 1, 1, red));
 }
 
-TEST_F(Form1Test, EqualPitchesDoNothing) {
-    findFraction("1.41421/1");
-    const QImage before = picture()->image();
-    click("oranla");
-    EXPECT_EQ(picture()->image(), before);
-    EXPECT_EQ(form.results().size(), 41u);
-    EXPECT_TRUE(scroll("VScroll1")->isVisible());
+TEST_F(Form1Test, EveryListBelongsToTheFiguresShown) {
+    // 1/1 and equal pitches once left the list of the search before under the new ratio.
+    struct Case {
+        const char* name;
+        std::function<void()> before; // leaves a list of rows
+        std::function<void()> then;   // shows figures that have no rows
+        platform::Colour colour;
+        const char* reoran;
+    };
+    const auto pitchesFound = [this](int second) {
+        return [this, second] {
+            setPitch(1, second, 0);
+            click("oranla");
+        };
+    };
+    const Case cases[] = {
+        {"1/1 after a fraction", [this] { findFraction("1.41421/1"); },
+         [this] { findFraction("1/1"); }, red, " 1"},
+        {"1/1 after the pitches", pitchesFound(67), [this] { findFraction("1/1"); }, red, " 1"},
+        {"equal pitches after other pitches", pitchesFound(67), pitchesFound(60), blue, ""},
+        {"equal pitches after a fraction", [this] { findFraction("1.41421/1"); }, pitchesFound(60),
+         blue, " 1.41421"},
+        {"a fraction with no row", [this] { findFraction("1.41421/1"); },
+         [this] { findFraction("1.41421/1", "1e-12"); }, red, " 1.41421"},
+        {"pitches with no row", pitchesFound(67),
+         [this, pitchesFound] {
+             type("Text2", "1e-12");
+             pitchesFound(64)();
+         },
+         blue, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.findChild<QLabel*>("reoran")->clear();
+        type("Text2", "0.001");
+        setPitch(1, 60, 0);
+        c.before();
+        ASSERT_GT(form.results().size(), 0u);
+        c.then();
+        EXPECT_EQ(text("reoran"), c.reoran);
+        EXPECT_EQ(form.results().size(), 0u);
+        EXPECT_FALSE(scroll("VScroll1")->isVisible());
+        EXPECT_FALSE(get<QAction>("actionCopyRows")->isEnabled()) << "nothing to copy";
+        // "Bulunamadı" over the empty list, in the colour of the button that asked.
+        const auto marks = platform::testing::marksOf(
+            picture()->image(), qRgb(platform::redOf(c.colour), platform::greenOf(c.colour),
+                                     platform::blueOf(c.colour)));
+        EXPECT_EQ(marks.size(), std::size_t(QString("Bulunamadı").size()));
+        EXPECT_EQ(pixelsOf(c.colour == red ? blue : red), 0);
+    }
+}
+
+TEST_F(Form1Test, ReplacedInputShowsTheValueUsedAndWhy) {
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* typed;
+        const char* shown;
+        const char* why; // part of the box's tip
+    };
+    const Case cases[] = {
+        {"decimal comma", "Text1", "0,005", "0.001", "nokta yazın: “0.005”"},
+        {"letters", "Text1", "abc", "0.001", "“abc” bir sayı değil"},
+        {"empty", "Text1", "", "0.001", "boştu"},
+        {"zero", "Text1", "0", "0.001", "sıfırdan büyük"},
+        {"negative", "Text1", "-0.005", "0.001", "sıfırdan büyük"},
+        {"above the limit", "Text1", "0.011", "0.001", "en çok 0.01"},
+        {"letters after", "Text1", "0.005abc", "0.005", "yalnızca “0.005” okundu"},
+        {"decimal comma, pitches", "Text2", "0,005", "0.001", "nokta yazın: “0.005”"},
+        {"negative, pitches", "Text2", "-1", "0.001", "sıfırdan büyük"},
+        {"above the limit, pitches", "Text2", "1", "0.001", "en çok 0.01"},
+        {"letters after, pitches", "Text2", "0.002;", "0.002", "yalnızca “0.002” okundu"},
+        {"comma in the fraction", "kesir_kutusu", "3,5/2", "3/2", "nokta yazın: “3.5/2”"},
+        {"letters after the fraction", "kesir_kutusu", "7/4x", "7/4", "7/4 kullanıldı"},
+    };
+    setPitch(1, 64, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = get<QLineEdit>(c.box);
+        const QString plainTip = box->toolTip();
+        EXPECT_FALSE(plainTip.isEmpty());
+        type("kesir_kutusu", "3/2");
+        type(c.box, QString::fromUtf8(c.typed));
+        click(std::string_view(c.box) == "Text2" ? "oranla" : "kesirbul");
+        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_TRUE(box->toolTip().contains(QString::fromUtf8(c.why)))
+            << box->toolTip().toStdString();
+        // A value read whole puts the plain tip back.
+        type(c.box, std::string_view(c.box) == "kesir_kutusu" ? "3/2" : "0.001");
+        click(std::string_view(c.box) == "Text2" ? "oranla" : "kesirbul");
+        EXPECT_EQ(box->toolTip(), plainTip);
+    }
+}
+
+TEST_F(Form1Test, TheListMovesByRowsPagesAndToItsEnds) {
+    findFraction("9999/10000", "0.01");
+    const int last = scroll("VScroll1")->maximum();
+    ASSERT_GT(last, 1000);
+    struct Case {
+        const char* name;
+        const char* target; // the list or its bar
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Case cases[] = {
+        {"Page Down, bar", "VScroll1", 1, Qt::Key_PageDown, 30},
+        {"Page Up, bar", "VScroll1", 100, Qt::Key_PageUp, 71},
+        {"End, bar", "VScroll1", 1, Qt::Key_End, last},
+        {"Page Down, list", "Picture1", 1, Qt::Key_PageDown, 30},
+        {"Page Up, list", "Picture1", 100, Qt::Key_PageUp, 71},
+        {"Down, list", "Picture1", 5, Qt::Key_Down, 6},
+        {"Up, list", "Picture1", 5, Qt::Key_Up, 4},
+        {"End, list", "Picture1", 1, Qt::Key_End, last},
+        {"Home, list", "Picture1", 500, Qt::Key_Home, 1},
+    };
+    QScrollBar* bar = scroll("VScroll1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->setValue(c.from);
+        QTest::keyClick(get<QWidget>(c.target), c.key);
+        EXPECT_EQ(bar->value(), c.to);
+        const auto to = std::size_t(c.to);
+        EXPECT_EQ(picture()->image(), expectedList(to, to + 29, 0, red));
+    }
+    // The wheel over the list scrolls it as over its bar.
+    bar->setValue(10);
+    QWheelEvent wheel(QPointF(20, 20), picture()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(picture(), &wheel);
+    EXPECT_GT(bar->value(), 10);
+    EXPECT_EQ(picture()->image(),
+              expectedList(std::size_t(bar->value()), std::size_t(bar->value()) + 29, 0, red));
+
+    // A short list has no bar, and the keys leave it as it is.
+    findFraction("3/2");
+    const QImage shortList = picture()->image();
+    QTest::keyClick(picture(), Qt::Key_PageDown);
+    EXPECT_EQ(picture()->image(), shortList);
+}
+
+TEST_F(Form1Test, EnterInABoxRunsItsSearch) {
+    struct Case {
+        const char* name;
+        const char* box;
+        platform::Colour colour;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"the fraction", "kesir_kutusu", red, 1},
+        {"the fraction's tolerance", "Text1", red, 1},
+        {"the pitches' tolerance", "Text2", blue, 6},
+    };
+    setPitch(1, 64, 0);
+    type("kesir_kutusu", "7/4");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        findFraction("1.41421/1"); // another list first
+        type("kesir_kutusu", "7/4");
+        QTest::keyClick(get<QLineEdit>(c.box), Qt::Key_Return);
+        EXPECT_EQ(form.results().size(), c.rows);
+        EXPECT_EQ(picture()->image(), expectedList(1, c.rows, 1, c.colour));
+    }
+}
+
+TEST_F(Form1Test, NamedControlsExplainThemselves) {
+    const char* const names[] = {"sapma1(0)",   "Herz1(0)",    "midicent1(0)", "pianocent1(0)",
+                                 "sapma1(1)",   "Herz1(1)",    "midicent1(1)", "pianocent1(1)",
+                                 "HScroll1(0)", "HScroll2(1)", "centfark",     "reeloran",
+                                 "reoran",      "oranla",      "kesirbul",     "kesir_kutusu",
+                                 "Text1",       "Text2",       "Label10"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(get<QWidget>(name)->toolTip().isEmpty());
+    }
+    // The "% hata" column holds a plain fraction, written as the list writes it.
+    const QString headings = get<QLabel>("Label10")->toolTip();
+    EXPECT_TRUE(headings.contains(QString::fromStdString(localised("0.001 = %0.1"))))
+        << headings.toStdString();
+    EXPECT_TRUE(headings.contains(QString::fromUtf8("aralık adı")));
+    // The frequency drift the tip names is the one the window shows.
+    setPitch(0, 57, 0);
+    EXPECT_TRUE(get<QLabel>("Herz1(0)")->toolTip().contains(text("Herz1(0)")));
+}
+
+class FocusTest : public Form1Test {
+protected:
+    FocusTest() {
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+};
+
+TEST_F(FocusTest, SlidersShowAFocusMark) {
+    findFraction("1.41421/1"); // the list bar shows
+    for (const char* name :
+         {"HScroll1(0)", "HScroll2(0)", "HScroll1(1)", "HScroll2(1)", "VScroll1"}) {
+        SCOPED_TRACE(name);
+        QScrollBar* bar = scroll(name);
+        get<QLineEdit>("kesir_kutusu")->setFocus();
+        const QImage without = bar->grab().toImage();
+        bar->setFocus();
+        ASSERT_TRUE(bar->hasFocus());
+        EXPECT_NE(bar->grab().toImage(), without);
+        get<QLineEdit>("kesir_kutusu")->setFocus();
+        EXPECT_EQ(bar->grab().toImage(), without);
+    }
 }
 
 TEST_F(Form1Test, HiddenSelfCheck) {
