@@ -66,3 +66,19 @@ function(koma_add_fuzzer name)
     set_property(GLOBAL APPEND PROPERTY KOMA_FUZZERS "${name}|$<TARGET_FILE:${name}>|${corpus}|${regressions}")
   endif()
 endfunction()
+
+# koma_add_scaled_runs(<test executable> FILTER <gtest filter>)
+#
+# Runs the named tests of an executable again as on a 1920×1080 laptop screen
+# at 150 % and at 200 % scaling (under the Turkish setting): pictures drawn at
+# the device pixel ratio, windows kept inside the screen.
+function(koma_add_scaled_runs name)
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  set(screen ${PROJECT_SOURCE_DIR}/platform/test_support/screen_1920x1080.json)
+  foreach(scale 1.5 2)
+    add_test(NAME ${name}.scale${scale}
+             COMMAND ${name} --separator=, --gtest_filter=${ARG_FILTER})
+    set_tests_properties(${name}.scale${scale} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_SCALE_FACTOR=${scale};LANG=tr_TR.UTF-8;LC_ALL=tr_TR.UTF-8")
+  endforeach()
+endfunction()

@@ -463,3 +463,22 @@ TEST(PictureBox, atOtherRatiosWidePensDotsDiscsTextAndCopiesShow) {
     EXPECT_EQ(fine.pixel(21, 20) | 0xFF000000u, qRgb(255, 255, 255));
     EXPECT_EQ(s.at(10, 10), rgb(9, 9, 9));
 }
+
+// Registered again at 150 % and 200 %: the box on the screen shows its lines
+// one device pixel wide, while what it reads back stays logical.
+TEST(PictureBox, onAScaledScreenTheShownBoxIsSharp) {
+    PictureBox box;
+    box.resize(60, 40);
+    box.show();
+    const qreal ratio = box.devicePixelRatioF();
+    if (ratio == 1)
+        GTEST_SKIP() << "runs on a scaled screen";
+    box.clear();
+    box.line(5, 10, 50, 10, rgb(255, 0, 0));
+    const QImage shown = box.grab().toImage();
+    ASSERT_EQ(shown.width(), int(std::ceil(60 * ratio)));
+    for (int x = int(std::ceil(6 * ratio)); x < int(49 * ratio); ++x)
+        ASSERT_EQ(countInColumn(shown, x, qRgb(255, 0, 0)), 1) << "column " << x;
+    EXPECT_EQ(box.image().size(), QSize(60, 40));
+    EXPECT_EQ(box.point(20, 10), rgb(255, 0, 0));
+}
