@@ -622,7 +622,17 @@ void Form1::setToolTips() {
     // The frequency the window shows for 5700 cents, an octave below 440 Hz.
     const QString lowA =
         fromStd(runtime::format(frequencyOf(5700, centadim, bazfrekans), "#####.#####"));
-    for (const PitchFrame& f : m_frames) {
+    for (int i = 0; i < 2; ++i) {
+        const PitchFrame& f = m_frames[static_cast<std::size_t>(i)];
+        // The two rows name middle C an octave apart.
+        f.Frame1->findChild<QLabel*>(indexed("Label1", i))
+            ->setToolTip(
+                tr("CENT: MIDİ de satırında MIDI C0'dan, Piyanoda satırında en pes tuştan (A0) "
+                   "yukarı konum, cent olarak.\n"
+                   "KEY Nr: MIDI nota numarası ya da piyano tuş numarası (%1–%2).\n"
+                   "TON: nota adı; MIDİ de satırındaki oktav numarası Piyanoda satırındakinden "
+                   "bir büyüktür (orta do: C 5 ve C 4).")
+                    .arg(fromStd(runtime::numberToText(1)), fromStd(runtime::numberToText(88))));
         f.HScroll1->setToolTip(tr("Sesin yarım tonu: MIDI nota numarası."));
         f.HScroll2->setToolTip(tr("Sesin yarım tondan sapması, cent olarak."));
         f.sapma1->setToolTip(tr("Sesin yarım tondan sapması, cent olarak (alt sürgü)."));

@@ -28,9 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view toleranceText =
         cut == std::string_view::npos ? std::string_view("0.001") : all.substr(cut + 1);
 
+    // What a box is rewritten to must read as the whole text did, with nothing left over.
+    for (const std::string_view text : {fraction, toleranceText})
+        if (runtime::readLenient(bexaro::leadingNumber(text)) != runtime::readLenient(text))
+            std::abort();
+    const bexaro::Tolerance typed = bexaro::readTolerance(toleranceText);
+    if (!typed.replaced && !typed.unread.empty()) {
+        const bexaro::Tolerance again = bexaro::readTolerance(typed.read);
+        if (again.value != typed.value || !again.unread.empty())
+            std::abort();
+    }
+
     const bexaro::FractionInput input = bexaro::readFraction(fraction);
     if (input.problem != bexaro::FractionInput::Problem::None)
         return 0;
+    if (!input.readAs.empty()) {
+        const bexaro::FractionInput again = bexaro::readFraction(input.readAs);
+        if (again.ratio != input.ratio || !again.readAs.empty())
+            std::abort();
+    }
     if (!(input.ratio > 0) || !std::isfinite(input.ratio))
         std::abort(); // an accepted fraction is a usable ratio
     (void)bexaro::reoranText(input.ratio);

@@ -754,11 +754,11 @@ TEST_F(Form1Test, EnterInABoxRunsItsSearch) {
 }
 
 TEST_F(Form1Test, NamedControlsExplainThemselves) {
-    const char* const names[] = {"sapma1(0)",   "Herz1(0)",    "midicent1(0)", "pianocent1(0)",
-                                 "sapma1(1)",   "Herz1(1)",    "midicent1(1)", "pianocent1(1)",
-                                 "HScroll1(0)", "HScroll2(1)", "centfark",     "reeloran",
-                                 "reoran",      "oranla",      "kesirbul",     "kesir_kutusu",
-                                 "Text1",       "Text2",       "Label10"};
+    const char* const names[] = {
+        "sapma1(0)",    "Herz1(0)",      "midicent1(0)", "pianocent1(0)", "sapma1(1)", "Herz1(1)",
+        "midicent1(1)", "pianocent1(1)", "HScroll1(0)",  "HScroll2(1)",   "centfark",  "reeloran",
+        "reoran",       "oranla",        "kesirbul",     "kesir_kutusu",  "Text1",     "Text2",
+        "Label10",      "Label1(0)",     "Label1(1)"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(get<QWidget>(name)->toolTip().isEmpty());
