@@ -466,16 +466,34 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1 && m_foldedDisplay.isNull()) {
         p.drawImage(contentsRect().topLeft(), m_image);
-        return;
+    } else {
+        if (m_shownRatio != ratio || m_shownSteps > m_steps.size()) {
+            m_shown = displayImage(ratio);
+            m_shownRatio = ratio;
+        } else if (m_shownSteps < m_steps.size()) {
+            paintDisplay(m_shown, m_shownSteps);
+        }
+        m_shownSteps = m_steps.size();
+        p.drawImage(contentsRect().topLeft(), m_shown);
     }
-    if (m_shownRatio != ratio || m_shownSteps > m_steps.size()) {
-        m_shown = displayImage(ratio);
-        m_shownRatio = ratio;
-    } else if (m_shownSteps < m_steps.size()) {
-        paintDisplay(m_shown, m_shownSteps);
+    // A box that takes the keyboard shows when it has it; the picture itself is untouched.
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight), 0, Qt::DotLine);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(contentsRect().adjusted(1, 1, -2, -2));
     }
-    m_shownSteps = m_steps.size();
-    p.drawImage(contentsRect().topLeft(), m_shown);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

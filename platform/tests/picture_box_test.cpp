@@ -482,3 +482,26 @@ TEST(PictureBox, onAScaledScreenTheShownBoxIsSharp) {
     EXPECT_EQ(box.image().size(), QSize(60, 40));
     EXPECT_EQ(box.point(20, 10), rgb(255, 0, 0));
 }
+
+TEST(PictureBox, aBoxWithTheKeyboardFocusShowsAMarkButKeepsItsPicture) {
+    QWidget window;
+    window.resize(100, 80);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 60, 40);
+    box->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->clear();
+    box->clearFocus(); // the window's only focusable child gets the focus with the window
+    const QImage unfocused = box->grab().toImage();
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    const QImage focused = box->grab().toImage();
+    EXPECT_NE(focused, unfocused) << "a focus mark shows";
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(box->image().pixel(x, y) | 0xFF000000u, qRgb(255, 255, 255));
+    box->clearFocus();
+    EXPECT_EQ(box->grab().toImage(), unfocused);
+}
