@@ -644,7 +644,8 @@ void Form1::setToolTips() {
         f.midicent1->setToolTip(tr("Sesin MIDI C0'dan (MIDI nota 0) yukarı konumu, cent olarak; "
                                    "tek duyarlıkla (single) hesaplanır."));
         f.pianocent1->setToolTip(tr("Sesin piyanonun en pes tuşundan (A0) yukarı konumu, cent "
-                                    "olarak; 88 tuşun dışında X."));
+                                    "olarak; %1 tuşun dışında X.")
+                                     .arg(fromStd(runtime::numberToText(88))));
     }
     centfark->setToolTip(tr("İki sesin arasındaki uzaklık, cent olarak; tek duyarlıkla (single) "
                             "hesaplanır."));
