@@ -3,7 +3,12 @@
 #include "control_names.h"
 #include "twips.h"
 
+#include "fitted_text.h"
+
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -35,6 +40,32 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text, int left,
     label->setProperty("place", platform::twipRect(left, top, width, height));
     fitLabel(label);
     return label;
+}
+
+namespace {
+
+// The width a line box gives its text, as the box lays it out.
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    return contents.width() - 2 * 2 - 1; // the box keeps two pixels clear on either side
+}
+
+void fitBox(QLineEdit* box) {
+    box->setFont(platform::fittedFont(box->font(), box->text(), textRoom(box)));
+}
+
+} // namespace
+
+void keepTextWhole(QLineEdit* box) {
+    fitBox(box);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { fitBox(box); });
 }
 
 } // namespace genus

@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace genus {
@@ -23,5 +24,11 @@ void fitLabel(QLabel* label);
 
 /** As above, in a new font. */
 void fitLabel(QLabel* label, const QFont& font);
+
+/**
+ * Keeps a box's text whole: whenever it changes, the box's font condenses as
+ * far as needed (not below half its width) for the text to fit the box.
+ */
+void keepTextWhole(QLineEdit* box);
 
 } // namespace genus

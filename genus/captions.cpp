@@ -5,6 +5,7 @@
 #include "player.h"
 
 #include <array>
+#include <string_view>
 
 namespace genus {
 
@@ -33,6 +34,56 @@ const std::array<Caption, 20> captions = {{
     {"cmdCal", "Çal", "Play"},
 }};
 
+const std::array<Caption, 14> toolTips = {{
+    {"txbMin", "En küçük aralık, koma (1 koma = oktavın 1/53'ü); 0'dan büyük olmalı.",
+     "Smallest interval in commas (1 comma = 1/53 octave); must be above 0."},
+    {"txbMax", "En büyük aralık, koma.", "Largest interval in commas."},
+    {"lsbAr",
+     "Sütunlar arasındaki artım, koma. Fare tekerleği ya da ok tuşları bir sonrakini ya da "
+     "bir öncekini seçer.",
+     "Step between the columns in commas. The mouse wheel or the arrow keys choose the next or "
+     "the previous one."},
+    {"txbYsk",
+     "Koma. Yan yana iki aralık birden bu değerde ya da daha küçük olamaz; ilk ve son aralık "
+     "yan yana sayılmaz.",
+     "In commas. Two neighbouring intervals may not both be this size or smaller; the first and "
+     "the last interval are not neighbours."},
+    {"txbAra",
+     "Aralıkların dolduracağı genişlik, koma (22 koma yaklaşık 498 sent, bir dörtlü); tam sayı "
+     "olmalı.",
+     "The span the intervals fill, in commas (22 commas are about 498 cents, a fourth); must be "
+     "a whole number."},
+    {"txbKrr", "Çalınan cinsin ilk perdesinin frekansı, Hz.",
+     "Frequency of the first pitch of a played genus, in Hz."},
+    {"txbSre", "Her perdenin süresi, saniye: 0'dan büyük, en çok 60. Kutudan çıkınca geçerli olur.",
+     "Duration of each pitch in seconds: above 0, at most 60. It takes effect when you leave "
+     "the box."},
+    {"cmdBsl", "En küçük ve en büyük aralıkla artımdan aralık sütunlarını oluşturur.",
+     "Builds the interval columns from the minimum, the maximum and the step."},
+    {"cmdHsp", "İşaretli sütunlardan aralığı dolduran cinsleri listeler.",
+     "Lists the genera that fill the span with the included columns."},
+    {"cmdCal", "Seçili cinsi karar sesinden başlayarak perde perde çalar.",
+     "Plays the selected genus pitch by pitch from the tonic."},
+    {"lsbSnc",
+     "Aralıklar toplanırken ara toplam her toplamadan sonra tam sayıya yuvarlanır (yarımlar "
+     "çift sayıya): 4 + 5.5 + 11.5 toplamı 21 olduğu hâlde 22 komalık aralıkta listelenir. "
+     "Toplamı aralığı tam tutmayan satırlar eğik ve renkli yazılır; sağ tıklayıp \"Yalnız tam "
+     "toplamlar\" seçilirse gizlenir.",
+     "The running sum of the intervals is rounded to a whole number after each addition (halves "
+     "to even): 4 + 5.5 + 11.5 adds up to 21 yet is listed for a span of 22. Lines whose sum is "
+     "not the span exactly are drawn in italics and colour; \"Exact sums only\" in the right-click "
+     "menu hides them."},
+    {"txbKma",
+     "Aralığın koma değeri. Değiştirilen değer bir sonraki Hesapla'da kullanılır; Oluştur "
+     "sütunları ayarlardan yeniden kurar.",
+     "The interval's size in commas. An edited value is used by the next Compute; Create builds "
+     "the columns anew from the settings."},
+    {"txbSmg", "Aralığın simgesi, sütunlar oluşturulurken seçili olan simge sistemine göre.",
+     "The interval's symbol, in the symbol system chosen when the columns were built."},
+    {"chbVar", "İşaretli sütunlar hesaba katılır.",
+     "Checked columns take part in the computation."},
+}};
+
 QString pick(Language language, const char* turkish, const char* english) {
     return QString::fromUtf8(language == Language::Turkish ? turkish : english);
 }
@@ -42,6 +93,65 @@ QString pick(Language language, const char* turkish, const char* english) {
 const Caption* captionTable(int* count) {
     *count = static_cast<int>(captions.size());
     return captions.data();
+}
+
+const Caption* toolTipTable(int* count) {
+    *count = static_cast<int>(toolTips.size());
+    return toolTips.data();
+}
+
+QString toolTip(Language language, const char* control) {
+    for (const Caption& tip : toolTips)
+        if (std::string_view(tip.control) == control)
+            return pick(language, tip.turkish, tip.english);
+    return {};
+}
+
+QString minimumNotAbove0Message(Language language) {
+    return pick(language, "En Küçük Aralık 0'dan büyük olmalı.",
+                "Minimum Interval must be above 0.");
+}
+
+QString columnValueMessage(Language language, int column, const QString& text) {
+    const QString number = QString::fromStdString(runtime::numberToText(column));
+    return pick(language, "Soldan %1. sütunun koma değeri (\"%2\") 0'dan büyük bir sayı olmalı.",
+                "The comma value of column %1 from the left (\"%2\") must be a number above 0.")
+        .arg(number, text);
+}
+
+QString missingDeviceMessage(Language language) {
+    return pick(language, "Ses aygıtı bulunamadı; ses çalınamıyor.",
+                "No sound device found; nothing can be played.");
+}
+
+QString noExactSumText(Language language) {
+    return pick(language,
+                "Aralıklarının toplamı aralığa tam eşit olan cins yok. Hepsini görmek için "
+                "\"Yalnız tam toplamlar\"ı kapatın.",
+                "No genus has intervals that add up to the span exactly. Turn off \"Exact sums "
+                "only\" to see them all.");
+}
+
+QString exactOnlyCaption(Language language) {
+    return pick(language, "Yalnız tam toplamlar", "Exact sums only");
+}
+
+QString inexactLineToolTip(Language language) {
+    return pick(language,
+                "Aralıkların tam toplamı %1 koma, aralık %2: ara toplam her toplamadan sonra tam "
+                "sayıya yuvarlandığı için listelendi.",
+                "The intervals add up to %1 commas exactly, not %2: listed because the running "
+                "sum is rounded to a whole number after each addition.");
+}
+
+QString inexactSclMessage(Language language, const QString& sum, const QString& span,
+                          const QString& cents) {
+    return pick(language,
+                "Bu cinsin aralıklarının toplamı %1 koma: Scala dosyasının son perdesi %2 komalık "
+                "aralık değil, %1 koma (%3 sent) olur.",
+                "The intervals of this genus add up to %1 commas: the last degree of the Scala "
+                "file is %1 commas (%3 cents), not the span of %2.")
+        .arg(sum, span, cents);
 }
 
 QString notANumberMessage(Language language, const QString& boxName) {

@@ -36,9 +36,10 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, const std::string& text
                    int top) {
     auto* box = named(new QLineEdit(QString::fromStdString(text), parent), name);
     box->setAlignment(Qt::AlignCenter);
+    platform::placeTwips(box, left, top, columnWidth, 315);
+    keepTextWhole(box);
     // A value wider than its box shows its first digits, not its last ones.
     box->setCursorPosition(0);
-    platform::placeTwips(box, left, top, columnWidth, 315);
     return box;
 }
 
@@ -99,13 +100,52 @@ ColumnStrip::ColumnStrip(QWidget* parent)
         control->setProperty("column", 0);
         control->installEventFilter(this);
     }
-    connect(txbKma[0], &QLineEdit::textChanged, this, &ColumnStrip::edited);
-    connect(txbSmg[0], &QLineEdit::textChanged, this, &ColumnStrip::edited);
+    connectTexts(0);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && now->parentWidget() == pcbIc)
             focusArrived(now->property("column").toInt());
     });
+}
+
+void ColumnStrip::connectTexts(int a) {
+    const auto i = static_cast<std::size_t>(a);
+    connect(txbKma[i], &QLineEdit::textChanged, this, [this, a] {
+        if (!m_quiet)
+            emit valueEdited(a);
+    });
+    connect(txbSmg[i], &QLineEdit::textChanged, this, [this] {
+        if (!m_quiet)
+            emit edited();
+    });
+}
+
+void ColumnStrip::giveToolTips(int a) {
+    const auto i = static_cast<std::size_t>(a);
+    txbKma[i]->setToolTip(m_valueTip);
+    txbSmg[i]->setToolTip(m_symbolTip);
+    chbVar[i]->setToolTip(m_includeTip);
+}
+
+void ColumnStrip::setColumnToolTips(const QString& value, const QString& symbol,
+                                    const QString& include) {
+    m_valueTip = value;
+    m_symbolTip = symbol;
+    m_includeTip = include;
+    for (int a = 0; a < count(); ++a)
+        if (chbVar[static_cast<std::size_t>(a)] != nullptr)
+            giveToolTips(a);
+}
+
+void ColumnStrip::setSymbol(int a, const std::string& symbol) {
+    const auto i = static_cast<std::size_t>(a);
+    m_columns[i].symbol = symbol;
+    if (txbSmg[i] != nullptr) {
+        m_quiet = true;
+        txbSmg[i]->setText(QString::fromStdString(symbol));
+        txbSmg[i]->setCursorPosition(0);
+        m_quiet = false;
+    }
 }
 
 void ColumnStrip::destroyColumns() {
@@ -129,8 +169,9 @@ void ColumnStrip::build(const std::vector<Column>& columns, int outerWidth) {
 
     const int n = std::max<int>(1, static_cast<int>(columns.size()));
     m_columns.assign(columns.begin(), columns.begin() + n);
-    // Every further column starts as a copy of column 0, its tick included.
-    m_included.assign(static_cast<std::size_t>(n), chbVar[0]->isChecked());
+    // Every further column starts included: a column 0 left out says nothing of the others.
+    m_included.assign(static_cast<std::size_t>(n), true);
+    m_included[0] = chbVar[0]->isChecked();
     txbKma.resize(static_cast<std::size_t>(n), nullptr);
     txbSmg.resize(static_cast<std::size_t>(n), nullptr);
     chbVar.resize(static_cast<std::size_t>(n), nullptr);
@@ -149,16 +190,17 @@ void ColumnStrip::build(const std::vector<Column>& columns, int outerWidth) {
     // Scrolling reaches the last column and stops there.
     hsb->setMaximum(std::max(0, m_icWidth - stripVisible));
 
+    m_quiet = true;
     txbKma[0]->setText(QString::fromStdString(m_columns[0].value));
     txbSmg[0]->setText(QString::fromStdString(m_columns[0].symbol));
+    m_quiet = false;
     txbKma[0]->setCursorPosition(0);
     txbSmg[0]->setCursorPosition(0);
     makeShownColumns();
     // Shift+Tab from the scroll bar goes to the last column.
     makeColumn(n - 1);
     pcbIc->setUpdatesEnabled(true);
-    if (n > 1)
-        emit edited(); // the further columns have new texts
+    emit edited(); // the columns have new texts
 }
 
 void ColumnStrip::makeShownColumns() {
@@ -187,8 +229,8 @@ void ColumnStrip::makeColumn(int a) {
         control->installEventFilter(this);
     }
     // Connected after the texts are in: making a column the user scrolls to is no edit.
-    connect(txbKma[i], &QLineEdit::textChanged, this, &ColumnStrip::edited);
-    connect(txbSmg[i], &QLineEdit::textChanged, this, &ColumnStrip::edited);
+    connectTexts(a);
+    giveToolTips(a);
 
     // Tab goes through the strip column by column, then on to the scroll bar: the new column
     // follows the nearest column before it that exists.

@@ -29,7 +29,7 @@ public:
      * Replaces the columns: hides the scroll bar and sets it to 0, narrows the
      * inner strip to its first width, then lays out columns 0 to
      * columns.size() - 1. Column 0 takes its texts and keeps its include box;
-     * every further column starts with column 0's tick. The inner strip widens
+     * every further column starts included. The inner strip widens
      * by one column for each include box at or past outerWidth - 600 twips (the
      * window's outer width) or ending past the visible part, and the scroll bar
      * shows when it does.
@@ -57,9 +57,17 @@ public:
 
     QScrollBar* scrollBar() const { return hsb; }
 
+    /** Sets column a's symbol text without raising edited(). */
+    void setSymbol(int a, const std::string& symbol);
+
+    /** Tooltips of every column's value box, symbol box and include box. */
+    void setColumnToolTips(const QString& value, const QString& symbol, const QString& include);
+
 signals:
-    /** The user or a build changed a value or symbol text. */
+    /** A build or the user changed the texts: a symbol, or the values of a build. */
     void edited();
+    /** The user changed the value text of column a. */
+    void valueEdited(int a);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,11 +77,17 @@ private:
     void makeShownColumns();
     void destroyColumns();
     void focusArrived(int a);
+    void connectTexts(int a);
+    void giveToolTips(int a);
 
     QFrame* pcbSol = nullptr;
     QFrame* pcbIc = nullptr;
     QScrollBar* hsb = nullptr;
-    int m_icWidth = 0; ///< twips
+    int m_icWidth = 0;    ///< twips
+    bool m_quiet = false; ///< texts set by the strip itself are no edits
+    QString m_valueTip;
+    QString m_symbolTip;
+    QString m_includeTip;
 
     std::vector<Column> m_columns;
     std::vector<bool> m_included;   ///< ticks of columns whose box is not made yet

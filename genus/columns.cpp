@@ -7,9 +7,7 @@
 
 namespace genus {
 
-namespace {
-
-std::string symbolOf(std::string_view valueText, SymbolSystem system) {
+std::string columnSymbol(std::string_view valueText, SymbolSystem system) {
     double size = 0;
     try {
         size = readSetting(valueText);
@@ -18,8 +16,6 @@ std::string symbolOf(std::string_view valueText, SymbolSystem system) {
     }
     return fnsSimge(static_cast<float>(size), system);
 }
-
-} // namespace
 
 std::int16_t columnLastIndex(std::string_view minText, std::string_view maxText,
                              std::string_view stepText) {
@@ -43,10 +39,10 @@ std::vector<Column> buildColumns(std::string_view minText, std::string_view maxT
     columns.reserve(lastIndex < 1 ? 1 : static_cast<std::size_t>(lastIndex) + 1);
     // The further columns are written with "."; so is the first, or the strip and the list
     // would mix separators.
-    columns.push_back({pointText(minText), symbolOf(minText, system)});
+    columns.push_back({pointText(minText), columnSymbol(minText, system)});
     for (int a = 1; a <= lastIndex; ++a) {
         std::string value = valueText(readValue(columns.back().value) + step);
-        std::string symbol = symbolOf(value, system);
+        std::string symbol = columnSymbol(value, system);
         columns.push_back({std::move(value), std::move(symbol)});
     }
     return columns;

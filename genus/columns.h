@@ -37,6 +37,12 @@ std::int16_t columnLastIndex(std::string_view minText, std::string_view maxText,
                              std::string_view stepText);
 
 /**
+ * The symbol of a column's value text: its strict reading ("." or the regional
+ * separator), or its lenient one when the text is no number: "4.33" -> "B ".
+ */
+std::string columnSymbol(std::string_view valueText, SymbolSystem system);
+
+/**
  * The columns 0 to lastIndex (only column 0 when lastIndex < 1). Column 0 holds
  * minText as typed, with "." for the regional separator (pointText); each
  * further value is the one before plus the step, as text: "4", "0.33" -> "4",

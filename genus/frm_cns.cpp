@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -132,10 +133,13 @@ FrmCns::FrmCns(platform::SoundOutput* sound, QWidget* parent)
     buildListAndButtons();
     buildSaveActions();
     setTabOrder();
+    applyToolTips();
     // The strip looks after the boxes of its columns.
     for (QLineEdit* box : findChildren<QLineEdit*>())
-        if (!m_strip->isAncestorOf(box))
+        if (!m_strip->isAncestorOf(box)) {
             box->installEventFilter(this);
+            keepTextWhole(box);
+        }
 
     // Load: the envelope for the initial duration, then the step list's reset.
     m_lastIndex = 0;
@@ -153,6 +157,7 @@ FrmCns::~FrmCns() {
 void FrmCns::buildStrip() {
     m_strip = new ColumnStrip(this);
     connect(m_strip, &ColumnStrip::edited, this, &FrmCns::sbSifirla);
+    connect(m_strip, &ColumnStrip::valueEdited, this, &FrmCns::columnValueEdited);
 }
 
 void FrmCns::buildSettings() {
@@ -169,6 +174,12 @@ void FrmCns::buildSettings() {
         lsbAr->addItem(QString::fromLatin1(step));
     lsbAr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsbAr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The wheel chooses a step as the arrow keys do; the box never shows one not in use.
+    lsbAr->viewport()->installEventFilter(this);
+    connect(lsbAr->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (lsbAr->currentItem() != nullptr)
+            lsbAr->scrollToItem(lsbAr->currentItem(), QAbstractItemView::PositionAtTop);
+    });
     platform::placeTwips(lsbAr, 5430, 1860, 765, 255);
     // One row high: each row fills the box, so no part of the next one shows.
     for (int row = 0; row < lsbAr->count(); ++row)
@@ -214,10 +225,12 @@ void FrmCns::buildSettings() {
     makeLabel(this, "lBAG", "Bölünecek Aralığın Genişliği:", 60, 4260, 1995, 195);
     txbAra = makeBox(this, QStringLiteral("txbAra"), "22", 2760, 4200, 465, 285, Qt::AlignRight);
     makeLabel(this, "lKrS", "Karar Sesi (Hz): ", 90, 4950, 1530, 195);
+    // The tonic box is wide enough for its opening text, condensed, to show whole; the
+    // duration and its caption move right into the room left before the list.
     txbKrr = makeBox(this, QStringLiteral("txbKrr"), "261.6255653005986346778499935233", 1770, 4920,
-                     795, 285, Qt::AlignRight);
-    makeLabel(this, "lPSr", "Her Bir Perdenin Süresi (Sn):", 2910, 4950, 2010, 195);
-    txbSre = makeBox(this, QStringLiteral("txbSre"), "1", 5040, 4920, 315, 285, Qt::AlignRight);
+                     1935, 285, Qt::AlignRight);
+    makeLabel(this, "lPSr", "Her Bir Perdenin Süresi (Sn):", 3810, 4950, 2010, 195);
+    txbSre = makeBox(this, QStringLiteral("txbSre"), "1", 5940, 4920, 315, 285, Qt::AlignRight);
     m_durationInForce = txbSre->text();
 
     Fme = named(new QGroupBox(this), QStringLiteral("Fme"));
@@ -243,7 +256,11 @@ void FrmCns::buildSettings() {
         sbSifirla();
         sbSifirla2();
     });
-    connect(lsbAr, &QListWidget::currentRowChanged, this, &FrmCns::sbSifirla);
+    connect(lsbAr, &QListWidget::currentRowChanged, this, [this] {
+        if (lsbAr->currentItem() != nullptr)
+            lsbAr->scrollToItem(lsbAr->currentItem(), QAbstractItemView::PositionAtTop);
+        sbSifirla();
+    });
     connect(lsbAr, &QListWidget::itemClicked, this, &FrmCns::sbSifirla);
 }
 
@@ -330,11 +347,44 @@ void FrmCns::sbSifirla() {
 }
 
 void FrmCns::sbSifirla2() {
+    m_columnsCurrent = false;
     m_model->clear();
     m_whyEmpty = Empty::None;
     showWhyEmpty();
     cmdCal->setEnabled(false);
     cmdHsp->setEnabled(false);
+}
+
+void FrmCns::columnValueEdited(int a) {
+    if (!m_columnsCurrent) {
+        sbSifirla();
+        return;
+    }
+    // The columns stay built: the edited value takes part in the next computation, under the
+    // symbol of its new size. Only what was computed from the old value goes.
+    m_strip->setSymbol(a, columnSymbol(m_strip->valueText(a), symbolSystem()));
+    m_model->clear();
+    m_whyEmpty = Empty::None;
+    showWhyEmpty();
+    cmdCal->setEnabled(false);
+}
+
+bool FrmCns::columnValuesAreSizes() {
+    for (int a = 0; a < m_strip->count(); ++a) {
+        const std::string text = m_strip->valueText(a);
+        bool size = false;
+        try {
+            size = readSetting(text) > 0;
+        } catch (const std::runtime_error&) {
+        }
+        if (!size) {
+            platform::showMessage(
+                this, columnValueMessage(m_language, a + 1, QString::fromStdString(text)));
+            m_strip->valueBox(a)->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void FrmCns::chbNilClick() {
@@ -376,6 +426,11 @@ bool FrmCns::settingIsNumber(QLineEdit* box, QLabel* label) {
 std::optional<std::vector<Column>> FrmCns::planColumns() {
     if (!settingIsNumber(txbMin, lMin) || !settingIsNumber(txbMax, lMax))
         return std::nullopt;
+    if (!(readSetting(txbMin->text().toStdString()) > 0)) {
+        platform::showMessage(this, minimumNotAbove0Message(m_language));
+        txbMin->setFocus();
+        return std::nullopt;
+    }
     if (readSetting(txbMin->text().toStdString()) > readSetting(txbMax->text().toStdString())) {
         platform::showMessage(this, minimumAboveMaximumMessage(m_language));
         txbMin->setFocus();
@@ -410,11 +465,15 @@ void FrmCns::cmdBslClick() {
     sbOlustur(*columns);
     cmdBsl->setEnabled(false);
     cmdHsp->setEnabled(true);
+    m_columnsCurrent = true;
 }
 
 // --- Computing and playing -----------------------------------------------
 
 void FrmCns::cmdHspClick() {
+    // A size of 0 or below (an edited column) would list genera that cannot sound.
+    if (!columnValuesAreSizes())
+        return;
     // A span or a limit that can list nothing is said so at once, without a computation.
     m_whyEmpty = Empty::None;
     switch (checkSpanAndLimit(txbAra->text().toStdString(), txbYsk->text().toStdString())) {
@@ -475,7 +534,7 @@ void FrmCns::cmdHspClick() {
     m_model->setList(engine.takeList());
     if (m_model->rowCount() == 0) {
         cmdCal->setEnabled(false);
-        m_whyEmpty = Empty::NothingFits;
+        m_whyEmpty = m_model->list().empty() ? Empty::NothingFits : Empty::NoExactSum;
         showWhyEmpty();
         return;
     }
@@ -504,6 +563,7 @@ void FrmCns::playAction() {
     }
     if (!m_player.start(line, tonic))
         return;
+    platform::noticeMissingDevice(this, *m_sound, missingDeviceMessage(m_language));
     Cal();
     Tmr->start();
 }
@@ -521,11 +581,13 @@ void FrmCns::Cal() {
     m_tone.buildTone(f, m_wavData);
     if (!chbYaz->isChecked())
         return;
+    // The file and the sound are the same valid RIFF image.
+    const ByteBuffer image = riffFile(m_wavData);
     // A file that cannot be written does not silence the tone: it plays from memory.
-    fnWavYaz(m_wavFolder.toStdString(), wavName(f), m_wavData);
+    fnWavYaz(m_wavFolder.toStdString(), wavName(f), image);
     m_sound->stop();
-    m_sound->play(QByteArray(reinterpret_cast<const char*>(m_wavData.data()),
-                             static_cast<qsizetype>(m_wavData.size())));
+    m_sound->play(QByteArray(reinterpret_cast<const char*>(image.data()),
+                             static_cast<qsizetype>(image.size())));
 }
 
 void FrmCns::envelopeSetup() {
@@ -547,8 +609,15 @@ void FrmCns::buildSaveActions() {
     actionSaveScl = named(new QAction(this), QStringLiteral("actionSaveScl"));
     actionSaveScl->setShortcut(QKeySequence::Save);
     actionSaveList = named(new QAction(this), QStringLiteral("actionSaveList"));
+    actionExactOnly = named(new QAction(this), QStringLiteral("actionExactOnly"));
+    actionExactOnly->setCheckable(true);
     lsbSnc->addAction(actionSaveScl);
     lsbSnc->addAction(actionSaveList);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    lsbSnc->addAction(separator);
+    lsbSnc->addAction(actionExactOnly);
+    connect(actionExactOnly, &QAction::toggled, this, &FrmCns::exactOnlyToggled);
     lsbSnc->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionSaveScl, &QAction::triggered, this, &FrmCns::saveScl);
     connect(actionSaveList, &QAction::triggered, this, &FrmCns::saveList);
@@ -559,14 +628,36 @@ void FrmCns::buildSaveActions() {
 void FrmCns::updateSaveActions() {
     actionSaveScl->setText(saveSclCaption(m_language));
     actionSaveList->setText(saveListCaption(m_language));
+    actionExactOnly->setText(exactOnlyCaption(m_language));
     // Nothing to save before a computation has listed something.
     actionSaveScl->setEnabled(m_model->rowCount() > 0);
     actionSaveList->setEnabled(m_model->rowCount() > 0);
 }
 
+void FrmCns::exactOnlyToggled() {
+    const QModelIndex current = lsbSnc->currentIndex();
+    const std::int64_t genus = m_model->listRow(current.isValid() ? current.row() : -1);
+    m_model->setExactOnly(actionExactOnly->isChecked());
+    if (m_model->list().empty())
+        return; // nothing computed: the state stays
+    if (m_model->rowCount() == 0) {
+        cmdCal->setEnabled(false);
+        m_whyEmpty = Empty::NoExactSum;
+        showWhyEmpty();
+        return;
+    }
+    // The genus selected before stays selected when it still shows.
+    const int row = m_model->shownRow(genus);
+    lsbSnc->setCurrentIndex(m_model->index(row >= 0 ? row : 0));
+    m_whyEmpty = Empty::None;
+    showWhyEmpty();
+    cmdCal->setEnabled(true);
+}
+
 void FrmCns::saveScl() {
     const QModelIndex current = lsbSnc->currentIndex();
-    const auto genus = splitLine(m_model->line(current.isValid() ? current.row() : -1));
+    const int row = current.isValid() ? current.row() : -1;
+    const auto genus = splitLine(m_model->line(row));
     if (!genus)
         return;
     // The tonic names the file and stands in its description, as the player would sound it.
@@ -575,6 +666,15 @@ void FrmCns::saveScl() {
         platform::showMessage(this, tonicNotAbove0Message(m_language));
         txbKrr->setFocus();
         return;
+    }
+    const auto listRow = static_cast<std::size_t>(m_model->listRow(row));
+    if (!m_model->list().sumIsExact(listRow)) {
+        // The file's last degree is the sum of the intervals, not the span the list was made for.
+        const double sum = m_model->list().exactSum(listRow);
+        platform::showMessage(
+            this, inexactSclMessage(m_language, QString::fromStdString(valueText(sum)),
+                                    QString::fromStdString(valueText(m_model->list().span())),
+                                    QString::fromStdString(sclCents(sum))));
     }
     const QString name = QString::fromStdString(sclFileName(*genus, tonic));
     saveBytes(
@@ -586,7 +686,8 @@ void FrmCns::saveList() {
     if (m_model->rowCount() == 0)
         return;
     saveBytes(saveListTitle(m_language), QDir(m_saveFolder).filePath(listFileName(m_language)),
-              listFilter(m_language), [this](const QString&) { return listText(m_model->list()); });
+              listFilter(m_language),
+              [this](const QString&) { return listText(m_model->list(), m_model->exactOnly()); });
 }
 
 void FrmCns::saveBytes(const QString& title, const QString& suggested, const QString& filter,
@@ -630,7 +731,20 @@ void FrmCns::switchLanguage(int index) {
         }
     }
     updateSaveActions();
+    applyToolTips();
     showWhyEmpty();
+}
+
+void FrmCns::applyToolTips() {
+    int count = 0;
+    const Caption* table = toolTipTable(&count);
+    for (int i = 0; i < count; ++i)
+        if (auto* control = findChild<QWidget*>(QString::fromLatin1(table[i].control)))
+            control->setToolTip(genus::toolTip(m_language, table[i].control));
+    m_strip->setColumnToolTips(genus::toolTip(m_language, "txbKma"),
+                               genus::toolTip(m_language, "txbSmg"),
+                               genus::toolTip(m_language, "chbVar"));
+    m_model->setInexactToolTip(inexactLineToolTip(m_language));
 }
 
 void FrmCns::showWhyEmpty() {
@@ -650,6 +764,9 @@ void FrmCns::showWhyEmpty() {
     case Empty::NothingFits:
         text = nothingFitsText(m_language);
         break;
+    case Empty::NoExactSum:
+        text = noExactSumText(m_language);
+        break;
     }
     lsbSnc->setPlaceholderText(text);
 }
@@ -668,7 +785,28 @@ void FrmCns::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void FrmCns::stepByWheel(int angle) {
+    // One notch (120) is one step; a fine wheel adds up its small turns.
+    m_wheelRest += angle;
+    int row = lsbAr->currentRow();
+    while (m_wheelRest >= 120) {
+        m_wheelRest -= 120;
+        --row;
+    }
+    while (m_wheelRest <= -120) {
+        m_wheelRest += 120;
+        ++row;
+    }
+    row = std::clamp(row, 0, lsbAr->count() - 1);
+    if (row != lsbAr->currentRow())
+        lsbAr->setCurrentRow(row);
+}
+
 bool FrmCns::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lsbAr->viewport() && event->type() == QEvent::Wheel) {
+        stepByWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
     // Only a move to another control leaves a box: a context menu or another program
     // taking the focus would otherwise refuse a duration the user is still typing.
     if (leavesForAnotherControl(event)) {

@@ -103,6 +103,11 @@ private:
 
     void sbSifirla();
     void sbSifirla2();
+    void columnValueEdited(int a);
+    bool columnValuesAreSizes();
+    void stepByWheel(int angle);
+    void exactOnlyToggled();
+    void applyToolTips();
     std::optional<std::vector<Column>> planColumns();
     void sbOlustur(const std::vector<Column>& columns);
 
@@ -137,8 +142,19 @@ private:
     std::size_t m_genusLimit = 10'000'000;
     Language m_language = Language::Turkish;
     /** Why the last computation listed nothing; painted over the empty list. */
-    enum class Empty { None, SpanNotANumber, LimitNotANumber, SpanNotWhole, NothingFits };
+    enum class Empty {
+        None,
+        SpanNotANumber,
+        LimitNotANumber,
+        SpanNotWhole,
+        NothingFits,
+        NoExactSum
+    };
     Empty m_whyEmpty = Empty::None;
+
+    /** The columns stand as built from the settings in force (possibly with edited values). */
+    bool m_columnsCurrent = false;
+    int m_wheelRest = 0; ///< wheel angle over the step list not yet turned into a step
 
     // Engine and player state.
     std::int16_t m_lastIndex = 0;
@@ -174,6 +190,7 @@ private:
     QTimer* Tmr = nullptr;
     QAction* actionSaveScl = nullptr;
     QAction* actionSaveList = nullptr;
+    QAction* actionExactOnly = nullptr;
 };
 
 } // namespace genus

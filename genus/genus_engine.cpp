@@ -1,6 +1,7 @@
 #include "genus_engine.h"
 
 #include "list_line.h"
+#include "numbers.h"
 #include "value_text.h"
 
 #include <algorithm>
@@ -57,6 +58,21 @@ int GenusList::intervalCount(std::size_t row) const {
     return record[3] >= 0 ? 4 : record[2] >= 0 ? 3 : 2;
 }
 
+double GenusList::exactSum(std::size_t row) const {
+    double sum = 0;
+    for (std::int16_t column : m_records.at(row)) {
+        if (column < 0)
+            break;
+        sum += m_numbers[static_cast<std::size_t>(column)];
+    }
+    return sum;
+}
+
+bool GenusList::sumIsExact(std::size_t row) const {
+    const double sum = exactSum(row);
+    return sum == m_span || runtime::numberToText(sum) == runtime::numberToText(m_span);
+}
+
 GenusEngine::GenusEngine(GenusInput input) {
     m_count = input.lastIndex < 0 ? 0 : input.lastIndex + 1;
     if (static_cast<std::size_t>(m_count) > input.values.size() ||
@@ -86,6 +102,8 @@ GenusEngine::GenusEngine(GenusInput input) {
             m_highest = std::max(m_highest, m_v[i]);
         }
     }
+    m_list.m_numbers = m_v;
+    m_list.m_span = m_span;
     m_list.m_values = std::move(input.values);
     m_list.m_symbols = std::move(input.symbols);
 }

@@ -44,8 +44,23 @@ public:
     /** Number of intervals of a row: 2, 3 or 4. */
     int intervalCount(std::size_t row) const;
 
+    /**
+     * The intervals of a row added without the rounding after each addition:
+     * 4 + 5.5 + 11.5 -> 21, which the rounded running sum lists under a span of 22.
+     */
+    double exactSum(std::size_t row) const;
+    /**
+     * Whether exactSum is the span, to the 15 significant digits a value text
+     * holds (4.33 + 4.66 + 13.01 is 22 although its binary sum is not).
+     */
+    bool sumIsExact(std::size_t row) const;
+    /** The span the rows were found for. */
+    double span() const { return m_span; }
+
 private:
     friend class GenusEngine;
+    std::vector<double> m_numbers; ///< the values read from m_values
+    double m_span = 0;
     std::vector<std::string> m_values;
     std::vector<std::string> m_symbols;
     /// Column indices, -1 past the last; in blocks, since growing never copies or moves them.

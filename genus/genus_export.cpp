@@ -1,5 +1,6 @@
 #include "genus_export.h"
 
+#include "list_line.h"
 #include "numbers.h"
 #include "value_text.h"
 
@@ -69,6 +70,10 @@ std::string sclFileName(const ListedGenus& genus, double tonic) {
     return name + "_" + withPoint(runtime::format(tonic, "0.00")) + ".scl";
 }
 
+std::string sclCents(double komas) {
+    return withPoint(runtime::format(komas * 1200 / 53, "0.000000"));
+}
+
 std::string toScl(const ListedGenus& genus, double tonic, std::string_view fileName) {
     std::string text = "! " + std::string(fileName) + "\n!\n";
     text += joined(genus.intervals, " + ") + " (" + joined(trimmedSymbols(genus), " ") +
@@ -77,15 +82,17 @@ std::string toScl(const ListedGenus& genus, double tonic, std::string_view fileN
     double komas = 0;
     for (const std::string& interval : genus.intervals) {
         komas += readValue(interval);
-        text += " " + withPoint(runtime::format(komas * 1200 / 53, "0.000000")) + "\n";
+        text += " " + sclCents(komas) + "\n";
     }
     return text;
 }
 
-std::string listText(const GenusList& list) {
+std::string listText(const GenusList& list, bool exactOnly) {
     std::string text;
     for (std::size_t row = 0; row < list.size(); ++row) {
-        text += list.line(row);
+        if (exactOnly && !list.sumIsExact(row))
+            continue;
+        text += shownLine(list.line(row));
         text += '\n';
     }
     return text;

@@ -32,6 +32,9 @@ std::optional<ListedGenus> splitLine(std::string_view line);
  */
 std::string sclFileName(const ListedGenus& genus, double tonic);
 
+/** k komas in cents, k x 1200 / 53, with six decimals and ".": 22 -> "498.113208". */
+std::string sclCents(double komas);
+
 /**
  * The genus as a Scala scale file: line 1 "! " and the file's name, a comment
  * line "!", the description (intervals, symbols and the tonic in Hz), the
@@ -43,7 +46,10 @@ std::string sclFileName(const ListedGenus& genus, double tonic);
  */
 std::string toScl(const ListedGenus& genus, double tonic, std::string_view fileName);
 
-/** The whole list as text: every line as listed, each ended by "\n". */
-std::string listText(const GenusList& list);
+/**
+ * The list as text: every line as the list shows it (shownLine), each ended by
+ * "\n"; with exactOnly only the lines whose intervals add up to the span exactly.
+ */
+std::string listText(const GenusList& list, bool exactOnly = false);
 
 } // namespace genus

@@ -1,11 +1,14 @@
 #include "genus_list_view.h"
 
+#include "list_line.h"
+
 #include <QPainter>
 
 namespace genus {
 
 QString TabStopDelegate::displayText(const QVariant& value, const QLocale& locale) const {
-    const QString text = QStyledItemDelegate::displayText(value, locale);
+    const QString text = QString::fromStdString(
+        shownLine(QStyledItemDelegate::displayText(value, locale).toStdString()));
     QString shown;
     shown.reserve(text.size() + 8);
     for (const QChar c : text) {

@@ -8,8 +8,9 @@
 namespace genus {
 
 /**
- * Shows a list line with its tab as blanks to the next multiple of eight
- * characters, at least one, so that the symbols never touch the last interval
+ * Shows a list line with its symbols apart (shownLine) and its tab as blanks
+ * to the next multiple of eight characters, at least one, so that the symbols
+ * never touch the last interval
  * ("  1)  4 + 5.32 + 12.58\tB S A+" -> "  1)  4 + 5.32 + 12.58  B S A+").
  * The line itself, which the player reads, keeps its tab.
  */

@@ -32,4 +32,24 @@ std::string genusLine(std::int64_t number, std::span<const std::string* const> v
     return line;
 }
 
+std::string shownLine(std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos)
+        return std::string(line);
+    std::string shown(line.substr(0, tab + 1));
+    std::string_view symbols = line.substr(tab + 1);
+    bool first = true;
+    while (!symbols.empty()) {
+        std::string_view symbol = symbols.substr(0, 2);
+        symbols.remove_prefix(symbol.size());
+        while (!symbol.empty() && symbol.back() == ' ')
+            symbol.remove_suffix(1);
+        if (!first)
+            shown += ' ';
+        shown += symbol;
+        first = false;
+    }
+    return shown;
+}
+
 } // namespace genus

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace genus {
 
@@ -25,5 +26,13 @@ std::string fnsDesen2(std::string& s, std::uint8_t hane);
  */
 std::string genusLine(std::int64_t number, std::span<const std::string* const> values,
                       std::span<const std::string* const> symbols);
+
+/**
+ * A line as the list shows it and a saved list holds it: the two-character
+ * symbols after the tab stand apart, one blank between them and none after,
+ * so that "A+" never runs into the next one. The line the player reads keeps
+ * its symbols as they are. "  8)  4 + 13 +  5\tB A+S " -> "  8)  4 + 13 +  5\tB A+ S".
+ */
+std::string shownLine(std::string_view line);
 
 } // namespace genus

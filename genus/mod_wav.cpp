@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,15 @@ void putText(ByteBuffer& buffer, std::size_t at, const char* text) {
 void putLong(ByteBuffer& buffer, std::size_t at, std::int32_t value) {
     for (std::int16_t k = 0; k < 4; ++k)
         buffer[at + static_cast<std::size_t>(k)] = fnBayt(value, k);
+}
+
+bool textAt(const ByteBuffer& buffer, std::size_t at, const char* text) {
+    return std::memcmp(buffer.data() + at, text, 4) == 0;
+}
+
+std::uint32_t le32At(const ByteBuffer& buffer, std::size_t at) {
+    return std::uint32_t{buffer[at]} | std::uint32_t{buffer[at + 1]} << 8 |
+           std::uint32_t{buffer[at + 2]} << 16 | std::uint32_t{buffer[at + 3]} << 24;
 }
 
 } // namespace
@@ -65,8 +75,27 @@ std::string wavName(double frequency) {
     return runtime::numberToText(std::nearbyint(frequency));
 }
 
+ByteBuffer riffFile(const ByteBuffer& image) {
+    constexpr std::size_t header = 44;
+    if (image.size() < header || !textAt(image, 0, "RIFF") || !textAt(image, 8, "WAVE") ||
+        !textAt(image, 36, "data"))
+        return image;
+    const std::size_t block = std::max<std::size_t>(1, image[32] | image[33] << 8);
+    const std::size_t held = image.size() - header;
+    std::size_t data = le32At(image, 40);
+    // A player reads whole samples only: the half sample at the end is completed, since
+    // the image holds its high byte, and nothing past the samples stays in the file.
+    data = (data + block - 1) / block * block;
+    data = std::min(data, held / block * block);
+    ByteBuffer file(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(header + data));
+    putLong(file, 4, static_cast<std::int32_t>(data + 36));
+    putLong(file, 40, static_cast<std::int32_t>(data));
+    return file;
+}
+
 int fnWavYaz(const std::filesystem::path& folder, const std::string& name,
-             const ByteBuffer& buffer) {
+             const ByteBuffer& image) {
+    const ByteBuffer buffer = riffFile(image);
     const std::filesystem::path path = folder / (name + ".WAV");
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");

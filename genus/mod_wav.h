@@ -32,8 +32,18 @@ std::uint8_t fnBayt(std::int32_t v, std::int16_t k);
 std::string wavName(double frequency);
 
 /**
- * Writes the buffer to folder / (name + ".WAV"), replacing any older file of
- * that name. Returns 0, or the error number of the failure.
+ * A tone image as a valid RIFF file: the samples its data length field
+ * begins, in whole blocks (an odd length takes the high byte of its last
+ * sample, which the image holds after it), the RIFF length 36 plus that, and
+ * nothing after them. 88245 bytes declaring 88200 -> the first 88244; 1368
+ * bytes declaring 1323 -> 1368 bytes declaring 1324 and a RIFF length of
+ * 1360. A buffer without a 44-byte header comes back unchanged.
+ */
+ByteBuffer riffFile(const ByteBuffer& image);
+
+/**
+ * Writes riffFile(buffer) to folder / (name + ".WAV"), replacing any older
+ * file of that name. Returns 0, or the error number of the failure.
  */
 int fnWavYaz(const std::filesystem::path& folder, const std::string& name,
              const ByteBuffer& buffer);

@@ -201,6 +201,46 @@ TEST(GenusEngine, RunningSumRoundsHalvesToEven) {
     }
 }
 
+// The running sum is rounded after each addition, so a listed genus may add up to
+// another size than the span; the list says which.
+TEST(GenusEngine, ExactSumsOfTheListedGenera) {
+    struct Case {
+        const char* name;
+        GenusInput input;
+        std::array<bool, 3> sizes;
+        const char* intervals; ///< the row to look at; nullptr for the last one
+        double sum;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"halves rounded up and down", valuesInput({"4", "5.5", "11.5"}), tetrachords,
+         "4 + 5.5 + 11.5", 21, false},
+        {"whole sizes", settingsInput("1.00"), tetrachords, " 4 +  9 +  9", 22, true},
+        // In binary 8.29 + 8.62 + 5.09 comes out a little below 22.
+        {"decimal sizes", valuesInput({"8.29", "8.62", "5.09"}), tetrachords, "8.29 + 8.62 + 5.09",
+         22, true},
+        {"1 to 30 in quarters ends past the span",
+         inputFrom(buildColumns("1", "30", "0.25", SymbolSystem::ArelEzgi), "53"), pentachords,
+         nullptr, 54, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GenusEngine engine(c.input);
+        ASSERT_TRUE(engine.compute(c.sizes));
+        const GenusList& list = engine.list();
+        ASSERT_FALSE(list.empty());
+        std::size_t row = list.size() - 1;
+        if (c.intervals != nullptr) {
+            row = 0;
+            while (row < list.size() && list.line(row).find(c.intervals) == std::string::npos)
+                ++row;
+            ASSERT_LT(row, list.size());
+        }
+        EXPECT_NEAR(list.exactSum(row), c.sum, 1e-9) << list.line(row);
+        EXPECT_EQ(list.sumIsExact(row), c.exact) << list.line(row);
+    }
+}
+
 TEST(GenusEngine, SmallNeighboursAreRefusedButNotFirstAndLast) {
     // Columns 0..2 hold 4, 5 and 13; the limit is 5.
     struct Case {
@@ -387,6 +427,25 @@ TEST(ListLine, FieldsArePaddedNeverCut) {
     EXPECT_EQ(s, " 4");
     std::string wide = "4.25";
     EXPECT_EQ(fnsDesen2(wide, 2), "4.25");
+}
+
+TEST(ListLine, ShownSymbolsStandApart) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"plain symbols", "  4)  4 +  9 +  9\tB T T ", "  4)  4 +  9 +  9\tB T T"},
+        {"a sign before a letter", "  8)  4 + 13 +  5\tB A+S ", "  8)  4 + 13 +  5\tB A+ S"},
+        {"two signs", " 12) 13 + 13\tA+A+", " 12) 13 + 13\tA+ A+"},
+        {"a minus", "  1)  8 + 11\tT-A-", "  1)  8 + 11\tT- A-"},
+        {"no tab", "  1)  4", "  1)  4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shownLine(c.line), c.shown);
+    }
 }
 
 } // namespace

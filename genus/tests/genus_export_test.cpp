@@ -4,6 +4,7 @@
 #include "columns.h"
 #include "genus_engine.h"
 #include "genus_export.h"
+#include "list_line.h"
 #include "scala_reader.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ TEST(ToScl, FretCalculatorReadsTheRunningSumsOfTheKomas) {
     }
 }
 
-TEST(ListText, EveryLineAsListedEachEndingTheLine) {
+TEST(ListText, EveryLineAsShownEachEndingTheLine) {
     GenusInput input;
     for (const Column& c : buildColumns("4", "13", "1.00", SymbolSystem::ArelEzgi)) {
         input.values.push_back(c.value);
@@ -126,12 +127,35 @@ TEST(ListText, EveryLineAsListedEachEndingTheLine) {
     std::size_t row = 0;
     while (std::getline(text, line)) {
         ASSERT_LT(row, list.size());
-        EXPECT_EQ(line, list.line(row)) << row;
+        EXPECT_EQ(line, shownLine(list.line(row))) << row;
         ++row;
     }
     EXPECT_EQ(row, list.size());
     EXPECT_EQ(listText(list).back(), '\n');
     EXPECT_EQ(listText(GenusList()), "");
+}
+
+TEST(ListText, ExactSumsOnlyLeaveOutTheRoundedLines) {
+    GenusInput input;
+    for (const Column& c : buildColumns("4", "13", "0.50", SymbolSystem::ArelEzgi)) {
+        input.values.push_back(c.value);
+        input.symbols.push_back(c.symbol);
+        input.included.push_back(true);
+    }
+    input.lastIndex = 18;
+    input.span = "22";
+    input.limit = "5";
+    GenusEngine engine(input);
+    ASSERT_TRUE(engine.compute({false, true, false}));
+    const GenusList& list = engine.list();
+    std::string exact;
+    for (std::size_t row = 0; row < list.size(); ++row)
+        if (list.sumIsExact(row))
+            exact += shownLine(list.line(row)) + "\n";
+    ASSERT_NE(exact.size(), listText(list).size()); // some lines are rounded
+    EXPECT_EQ(listText(list, true), exact);
+    EXPECT_NE(exact.find(" 4 + 5.5 + 12.5"), std::string::npos);
+    EXPECT_EQ(exact.find(" 4 + 5.5 + 12\t"), std::string::npos);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "mod_wav.h"
 #include "numbers.h"
 #include "player.h"
+#include "riff_check.h"
 #include "separator.h"
 #include "tone.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -98,8 +100,9 @@ TEST_F(WavFolder, InitialToneFileHasTheHeaderAndSamples) {
     ASSERT_EQ(fnWavYaz(folder, name, wav), 0);
 
     const ByteBuffer file = readFile("262.WAV");
-    ASSERT_EQ(file.size(), 88245u);
-    EXPECT_EQ(file, wav);
+    // The image's byte past the samples stays out of the file.
+    ASSERT_EQ(file.size(), 88244u);
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), wav.begin()));
     EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "RIFF");
     EXPECT_EQ(le32(file, 4), 88236u);
     EXPECT_EQ(std::string(file.begin() + 8, file.begin() + 16), "WAVE"
@@ -117,7 +120,39 @@ TEST_F(WavFolder, InitialToneFileHasTheHeaderAndSamples) {
     EXPECT_EQ(sampleAt(file, 1), 0);
     EXPECT_EQ(sampleAt(file, 2), 1);
     EXPECT_EQ(sampleAt(file, 6615), 32742);
-    EXPECT_EQ(file.back(), 0); // the byte past the data of an even length
+    EXPECT_EQ(wav.back(), 0); // the image's byte past the data of an even length
+}
+
+TEST_F(WavFolder, EveryToneFileIsAValidRiffFile) {
+    struct Case {
+        const char* name;
+        double seconds;
+        std::size_t fileSize;
+        std::uint32_t dataLength;
+    };
+    const Case cases[] = {
+        {"one second", 1, 88244, 88200},
+        {"half a second", 0.5, 44144, 44100},
+        // 1323 bytes of samples end in half a sample: the file keeps its high byte.
+        {"odd data length", 0.015, 1368, 1324},
+        {"five milliseconds", 0.005, 486, 442},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToneSynth synth;
+        synth.setup(c.seconds);
+        ByteBuffer wav;
+        synth.buildTone(440, wav);
+        ASSERT_EQ(fnWavYaz(folder, "440", wav), 0);
+        const ByteBuffer file = readFile("440.WAV");
+        EXPECT_EQ(testing::riffProblem(file.data(), file.size()), "");
+        EXPECT_EQ(file.size(), c.fileSize);
+        EXPECT_EQ(le32(file, 40), c.dataLength);
+        EXPECT_EQ(file, riffFile(wav));
+        EXPECT_TRUE(std::equal(file.begin() + 44, file.end(), wav.begin() + 44)) << "samples";
+    }
+    // Bytes that are no tone image are written as they are.
+    EXPECT_EQ(riffFile(ByteBuffer(10, 2)), ByteBuffer(10, 2));
 }
 
 TEST(Tone, OddDataLengthPutsTheLastHighByteAtTheEnd) {

@@ -2,6 +2,7 @@
 // file that the fret calculator reads, and the whole list as text.
 
 #include "frm_cns.h"
+#include "list_line.h"
 #include "message_box.h"
 #include "scala_reader.h"
 #include "window_fixture.h"
@@ -78,7 +79,7 @@ TEST_F(Saving, LineFourSavesAsAScalaFileTheFretCalculatorOpens) {
     EXPECT_EQ(QFileInfo(suggested).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
 }
 
-TEST_F(Saving, TheListSavesEveryLineAsListed) {
+TEST_F(Saving, TheListSavesEveryLineAsShown) {
     selectStep("0.33");
     click("chb_nil(0)");
     createAndCompute();
@@ -90,7 +91,7 @@ TEST_F(Saving, TheListSavesEveryLineAsListed) {
     const QStringList saved = QString::fromUtf8(bytes.chopped(1)).split('\n');
     ASSERT_EQ(saved.size(), lines());
     for (int row = 0; row < lines(); ++row)
-        ASSERT_EQ(saved[row], line(row)) << row;
+        ASSERT_EQ(saved[row].toStdString(), shownLine(line(row).toStdString())) << row;
 }
 
 TEST_F(Saving, ActionsSpeakTheWindowsLanguageAndWaitForAList) {

@@ -255,10 +255,10 @@ TEST_F(Window, FocusInAColumnOutOfViewScrollsTheStripToIt) {
     EXPECT_EQ(strip->x(), viewLeft); // the first column at the left edge
 }
 
-// A value wider than its box shows its first digits; a tail such as "499935233" of the tonic
-// would read as another number.
+// A value wider than its box even condensed shows its first digits; a tail such as
+// "499935233" of the tonic would read as another number.
 TEST_F(Window, BoxesShowTheBeginningOfLongNumbers) {
-    type("txbMin", "4.123456");
+    type("txbMin", "4.1234567890123");
     selectStep("4.50");
     click("cmdBsl");
     ASSERT_EQ(w->lastIndex(), 2);
@@ -293,7 +293,11 @@ TEST_F(Window, ListShowsTheSymbolsApartFromTheIntervals) {
         const QString text = line(row);
         const QString shown = styled->displayText(text, QLocale());
         const qsizetype tab = text.indexOf('\t');
-        const QString symbols = text.mid(tab + 1);
+        // Each symbol stands apart: "B A+S " shows as "B A+ S".
+        QStringList apart;
+        for (qsizetype at = tab + 1; at < text.size(); at += 2)
+            apart.push_back(text.mid(at, 2).trimmed());
+        const QString symbols = apart.join(' ');
         ASSERT_FALSE(shown.contains('\t')) << row;
         ASSERT_TRUE(shown.endsWith(symbols)) << row;
         const qsizetype at = shown.size() - symbols.size();

@@ -64,7 +64,7 @@ TEST_F(Window, TabCrossesColumnsTheStripHasNotShownYet) {
 }
 
 TEST_F(Window, ColumnsReachedAnyWayHoldTheirTextsTicksAndPlaces) {
-    click("chbVar(0)"); // the further columns start unticked, as column 0 is
+    click("chbVar(0)"); // the further columns start ticked all the same
     type("txbMin", "1");
     type("txbMax", "1000");
     click("cmdBsl");
@@ -95,7 +95,7 @@ TEST_F(Window, ColumnsReachedAnyWayHoldTheirTextsTicksAndPlaces) {
         const auto* include = get<QCheckBox>(columnControl("chbVar", c.column));
         EXPECT_EQ(value->text().toInt(), c.column + 1);
         EXPECT_EQ(symbol->text(), "A+");
-        EXPECT_FALSE(include->isChecked());
+        EXPECT_TRUE(include->isChecked());
         EXPECT_EQ(value->geometry(), platform::twipRect(525 * c.column, 60, 465, 315));
         EXPECT_EQ(symbol->geometry(), platform::twipRect(525 * c.column, 420, 465, 315));
         EXPECT_EQ(include->geometry(), platform::twipRect(150 + 525 * c.column, 780, 165, 225));
@@ -103,8 +103,9 @@ TEST_F(Window, ColumnsReachedAnyWayHoldTheirTextsTicksAndPlaces) {
     }
 }
 
-// Making a column the user scrolls to is no edit; editing it is, and a tick the user set stays
-// with its column wherever the strip scrolls.
+// Making a column the user scrolls to is no edit; editing it is (the list goes, the columns
+// stay for the next computation), and a tick the user set stays with its column wherever the
+// strip scrolls.
 TEST_F(Window, ColumnsMadeByScrollingKeepTheListUntilEdited) {
     selectStep("0.25");
     createAndCompute();
@@ -127,7 +128,8 @@ TEST_F(Window, ColumnsMadeByScrollingKeepTheListUntilEdited) {
     bar->setValue(bar->maximum());
     type("txbKma(31)", "12");
     const State edited = state();
-    EXPECT_TRUE(edited.create);
+    EXPECT_FALSE(edited.create);
+    EXPECT_TRUE(edited.compute);
     EXPECT_FALSE(edited.play);
     EXPECT_EQ(edited.lines, 0);
 }

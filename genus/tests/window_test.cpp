@@ -1,6 +1,7 @@
 #include "frm_cns.h"
 #include "message_box.h"
 #include "numbers.h"
+#include "riff_check.h"
 #include "separator.h"
 #include "sound_output.h"
 #include "twips.h"
@@ -100,9 +101,9 @@ TEST_F(Window, ControlsStandAtTheirPlaces) {
         {"hsb", 630, 1020, 9915, 195},         {"txbKma(0)", 0, 60, 465, 315},
         {"chbVar(0)", 150, 780, 165, 225},     {"txbMin", 1410, 1830, 405, 285},
         {"lsbAr", 5430, 1860, 765, 255},       {"opbSmg(1)", 1980, 3060, 2505, 255},
-        {"chb_nil(2)", 2430, 3930, 1245, 255}, {"txbKrr", 1770, 4920, 795, 285},
+        {"chb_nil(2)", 2430, 3930, 1245, 255}, {"txbKrr", 1770, 4920, 1935, 285},
         {"Fme", 5040, 3570, 1155, 885},        {"obpDil(1)", 150, 540, 885, 225},
-        {"cmdCal", 2280, 5280, 1095, 480},
+        {"cmdCal", 2280, 5280, 1095, 480},     {"txbSre", 5940, 4920, 315, 285},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control);
@@ -228,7 +229,9 @@ TEST_F(Window, EveryEventResetsAsItsRuleSays) {
         {"typing a minimum clears", [](const Window& t) { t.type("txbMin", "3"); }, changed},
         {"typing a maximum clears", [](const Window& t) { t.type("txbMax", "12"); }, changed},
         {"typing a limit clears", [](const Window& t) { t.type("txbYsk", "4"); }, changed},
-        {"a column value clears", [](const Window& t) { t.type("txbKma(2)", "6.5"); }, changed},
+        {"a column value keeps the columns",
+         [](const Window& t) { t.type("txbKma(2)", "6.5"); },
+         {false, true, false, 0}},
         {"a column symbol clears", [](const Window& t) { t.type("txbSmg(2)", "C "); }, changed},
         {"a symbol system clears", [](const Window& t) { t.click("opbSmg(1)"); }, changed},
         {"a step clears", [](const Window& t) { t.selectStep("0.50"); }, changed},
@@ -467,7 +470,12 @@ TEST_F(Window, PlayingLineFourSoundsFourTonesOneTickApart) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), sound.played[static_cast<std::size_t>(j)]);
     }
-    EXPECT_EQ(sound.played[0].size(), 88245);
+    // Every file written, and every image played, is a valid RIFF file with nothing after it.
+    for (const QByteArray& image : sound.played)
+        EXPECT_EQ(testing::riffProblem(reinterpret_cast<const std::uint8_t*>(image.data()),
+                                       static_cast<std::size_t>(image.size())),
+                  "");
+    EXPECT_EQ(sound.played[0].size(), 88244);
     w->Tmr_Timer();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(sound.played.size(), 4u);
@@ -489,7 +497,7 @@ TEST_F(Window, TimerSoundsTheGenusToItsEnd) {
     EXPECT_FALSE(timer->isActive());
     ASSERT_EQ(sound.played.size(), 4u);
     EXPECT_EQ(w->player().pitchIndex, 4);
-    EXPECT_EQ(sound.played[3].size(), 45 + 1764);
+    EXPECT_EQ(sound.played[3].size(), 44 + 1764);
 }
 
 TEST_F(Window, DoubleClickPlaysAndANewPlayStartsFromTheTonic) {
@@ -544,7 +552,12 @@ TEST_F(Window, ToneStillSoundsWhenItsFileCannotBeWritten) {
     createAndCompute();
     click("cmdCal");
     EXPECT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0].size(), 88245);
+    // Every file written, and every image played, is a valid RIFF file with nothing after it.
+    for (const QByteArray& image : sound.played)
+        EXPECT_EQ(testing::riffProblem(reinterpret_cast<const std::uint8_t*>(image.data()),
+                                       static_cast<std::size_t>(image.size())),
+                  "");
+    EXPECT_EQ(sound.played[0].size(), 88244);
 }
 
 TEST(WavFolder, ProgramFolderOrTheUsersDataFolder) {
