@@ -12,6 +12,7 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -147,20 +148,16 @@ Form1::Form1(FileChooser chooseFile, FretExports::SaveChooser chooseSaveFile,
                           Qt::MSWindowsFixedSizeDialogHint)
     , m_chooseFile(std::move(chooseFile)) {
     if (!m_chooseFile)
-        m_chooseFile = [this](QWidget* owner, const QString& title, const QString& filter) {
-            const QString path = QFileDialog::getOpenFileName(owner, title, m_lastFolder, filter);
-            if (!path.isEmpty())
-                m_lastFolder = QFileInfo(path).absolutePath();
-            return path;
+        m_chooseFile = [](QWidget* owner, const QString& title, const QString& filter,
+                          const QString& folder) {
+            return QFileDialog::getOpenFileName(owner, title, folder, filter);
         };
     buildControls();
     m_exports = new FretExports(
-        P_grafik,
-        [this] {
-            return FretExports::Frets{fretRows(dizi_eleman, perde_oran, perde_kopru, m_geometry),
-                                      m_geometry, T_dizidosyasi_dosyaadi->text()};
-        },
-        std::move(chooseSaveFile), std::move(choosePaper));
+        P_grafik, [this] { return exportedFrets(); }, std::move(chooseSaveFile),
+        std::move(choosePaper));
+    m_exports->keepShortcutsFrom(this);
+    setTips();
     setAcceptDrops(true);
     C_hesapla_Click();
 }
@@ -316,15 +313,96 @@ void Form1::buildControls() {
             [this] { toggleFromLabel(Ch_opt_ciz_gorperde); });
     connect(Lbl_opt_ciz_tumperde, &ClickLabel::clicked, this,
             [this] { toggleFromLabel(Ch_opt_ciz_tumperde); });
+    // These two would otherwise show only at the next recomputation.
+    for (QCheckBox* option : {Ch_opt_ciz_bostel, Ch_opt_ciz_tumperde})
+        connect(option, &QCheckBox::stateChanged, this, &Form1::redrawPicture);
+}
+
+void Form1::setTips() {
+    const auto tip = [this](QWidget* control, const QString& text) {
+        m_tips.insert(control, text);
+        control->setToolTip(text);
+    };
+    const auto option = [&](const char* label, QCheckBox* box, const QString& text) {
+        tip(box, text);
+        tip(findChild<QLabel*>(QString::fromLatin1(label)), text);
+    };
+    tip(T_x_sap, tr("Sap eşiğinden gövde eşiğine (köprüye) sap boyunca uzunluk, milimetre."));
+    tip(T_hesik_sap, tr("Sap eşiğinin klavye çizgisinden yüksekliği, milimetre. Eksi bir değer "
+                        "de hesaba girer."));
+    tip(T_hesik_govde, tr("Gövde eşiğinin (köprünün) klavye çizgisinden yüksekliği, milimetre. "
+                          "Eksi bir değer de hesaba girer."));
+    tip(T_hperde, tr("Perdelerin klavye çizgisinden yüksekliği, milimetre; bütün perdeler aynı "
+                     "yükseklikte sayılır."));
+    tip(T_x_telbos, tr("Boş telin iki eşiğin tepesi arasındaki uzunluğu, milimetre: sap "
+                       "uzunluğu ile eşik yükseklikleri farkından dik üçgenle bulunur."));
+    tip(T_perde_oran, tr("Bu perdenin boş tele göre frekans oranı; oktav 2'dir."));
+    tip(T_dizi_eleman_no, tr("Gösterilen perde / dizideki perde sayısı."));
+    tip(HS_kaydirma, tr("Dizinin perdelerini birer birer gösterir."));
+    tip(txbUzEsik, tr("Bu perdenin sap eşiğine uzaklığı, sap boyunca, milimetre. Basılan telin "
+                      "perde üzerinden gerilmesi hesaba katılır; perde, yalnız orana göre "
+                      "bulunan yerinden köprüye doğru kayar."));
+    tip(txbUzKopru, tr("Bu perdenin gövde eşiğine (köprüye) uzaklığı, sap boyunca, milimetre."));
+    tip(C_dizi_ac, tr("Bir Scala dizi dosyası (.scl) açar. Önce geometri kutuları denetlenir; "
+                      "dosya okunamazsa gösterilen dizi değişmez."));
+    tip(P_grafik, tr("Sapın yandan görünüşü: yükseklikler uzunluklardan çok daha büyük ölçekle "
+                     "çizilir. Sağ tıklayınca perde konumları CSV, perde şablonu SVG ya da PDF "
+                     "olarak kaydedilir."));
+    option("Lbl_opt_ciz_sapesik", Ch_opt_ciz_sapesik,
+           tr("Hesaplarken sapı ve iki eşiği de çizer; değişiklik bir sonraki hesapta görünür. "
+              "Görüntülenen perde çizilirken sap her durumda çizilir."));
+    option("Lbl_opt_ciz_bostel", Ch_opt_ciz_bostel,
+           tr("Hesaplarken boş teli noktalı çizgiyle çizer; değişince resim hemen yeniden "
+              "çizilir. \"Görüntülenen perdeyi çiz\" işaretliyken resim o perdeyle baştan "
+              "kurulduğu için boş tel görünmez."));
+    option("Lbl_opt_ciz_gorperde", Ch_opt_ciz_gorperde,
+           tr("Her perde gösterildiğinde resmi baştan kurar: sap, tüm perdeler ve bu perdeye "
+              "basılmış tel. Bu sırada \"Tüm perdeleri çiz\" de işaretlenir. Değişiklik bir "
+              "sonraki perde gösteriminde görünür."));
+    option("Lbl_opt_ciz_tumperde", Ch_opt_ciz_tumperde,
+           tr("Tüm perdeleri çizer; değişince resim hemen yeniden çizilir. \"Görüntülenen "
+              "perdeyi çiz\" işaretliyken bu kutu, perde her gösterildiğinde (çubuk oynayınca, "
+              "yeniden hesapta) yeniden işaretlenir."));
+}
+
+void Form1::setTip(QWidget* control, const QString& warning) {
+    const QString usual = m_tips.value(control);
+    control->setToolTip(warning.isEmpty() ? usual
+                        : usual.isEmpty() ? warning
+                                          : warning + QStringLiteral("\n\n") + usual);
+}
+
+// An option changed: the picture is drawn now as the next recomputation would
+// draw it, for the fret shown now and without ticking any box.
+void Form1::redrawPicture() {
+    ResimTemizle(*P_grafik, m_geometry);
+    if (ticked(Ch_opt_ciz_bostel))
+        CizBosTel(*P_grafik, m_geometry);
+    if (ticked(Ch_opt_ciz_sapesik))
+        CizSap(*P_grafik, m_geometry);
+    if (!m_scaleLoaded || eleman_sayisi == 0)
+        return;
+    if (ticked(Ch_opt_ciz_tumperde))
+        CizRuvizezo(*P_grafik, m_geometry, perde_kopru);
+    if (ticked(Ch_opt_ciz_gorperde)) {
+        ResimTemizle(*P_grafik, m_geometry);
+        CizSap(*P_grafik, m_geometry);
+        if (ticked(Ch_opt_ciz_tumperde))
+            CizRuvizezo(*P_grafik, m_geometry, perde_kopru);
+        CizPerde(*P_grafik, m_geometry, perde_kopru, HS_kaydirma->value());
+    }
 }
 
 void Form1::toggleFromLabel(QCheckBox* box) {
     setState(box, std::abs(stateOf(box) - 1));
 }
 
+GeometryReading Form1::readBoxes() const {
+    return readGeometry(text(T_x_sap), text(T_hesik_sap), text(T_hesik_govde), text(T_hperde));
+}
+
 bool Form1::C_hesapla_Click() {
-    const GeometryReading reading =
-        readGeometry(text(T_x_sap), text(T_hesik_sap), text(T_hesik_govde), text(T_hperde));
+    const GeometryReading reading = readBoxes();
     showGeometryFaults(reading);
     if (!reading.geometry)
         return false;
@@ -348,9 +426,7 @@ void Form1::showGeometryFaults(const GeometryReading& reading) {
         if (fault != GeometryFault::none)
             palette.setColor(QPalette::Base, QColor(255, 215, 215));
         box->setPalette(palette);
-        box->setToolTip(fault == GeometryFault::none
-                            ? QString()
-                            : geometryFaultTip(static_cast<GeometryBox>(i), fault, box->text()));
+        setTip(box, geometryFaultTip(static_cast<GeometryBox>(i), fault, box->text()));
     }
 
     // What is shown stays, but as the result of the last geometry that could be used.
@@ -361,10 +437,10 @@ void Form1::showGeometryFaults(const GeometryReading& reading) {
             palette.setColor(QPalette::Text,
                              readout->palette().color(QPalette::Disabled, QPalette::Text));
         readout->setPalette(palette);
-        readout->setToolTip(stale ? QStringLiteral("Bu değer son geçerli geometriye göre "
-                                                   "hesaplandı; geometri kutusu düzeltilince "
-                                                   "yenilenir.")
-                                  : QString());
+        setTip(readout, stale ? QStringLiteral("Bu değer son geçerli geometriye göre "
+                                               "hesaplandı; geometri kutusu düzeltilince "
+                                               "yenilenir.")
+                              : QString());
     }
     if (stale && !P_grafik->graphicsEffect()) {
         auto* grey = new QGraphicsColorizeEffect(P_grafik);
@@ -373,9 +449,9 @@ void Form1::showGeometryFaults(const GeometryReading& reading) {
     } else if (!stale) {
         P_grafik->setGraphicsEffect(nullptr);
     }
-    P_grafik->setToolTip(stale ? QStringLiteral("Çizim son geçerli geometriye göre; geometri "
-                                                "kutusu düzeltilince yenilenir.")
-                               : QString());
+    setTip(P_grafik, stale ? QStringLiteral("Çizim son geçerli geometriye göre; geometri "
+                                            "kutusu düzeltilince yenilenir.")
+                           : QString());
 }
 
 QString Form1::geometryFaultTip(GeometryBox box, GeometryFault fault, const QString& typed) {
@@ -411,7 +487,7 @@ void Form1::geometryEdited() {
         C_hesapla_Click();
 }
 
-QString Form1::geometryProblem(GeometryBox box) const {
+QString Form1::geometryProblem(GeometryBox box, const QString& remedy) const {
     const QLineEdit* edit = T_x_sap;
     QString caption = QStringLiteral("Sap Uzunluğu (mm.)");
     QString need = QStringLiteral("sıfırdan büyük bir sayı olmalı");
@@ -434,15 +510,31 @@ QString Form1::geometryProblem(GeometryBox box) const {
         need = QStringLiteral("bir sayı olmalı");
         break;
     }
-    return QStringLiteral("\"%1\" kutusundaki \"%2\" kullanılamıyor: %3.\nDizi açmadan önce "
-                          "bu değeri düzeltin.")
-        .arg(caption, edit->text(), need);
+    return QStringLiteral("\"%1\" kutusundaki \"%2\" kullanılamıyor: %3.\n%4")
+        .arg(caption, edit->text(), need, remedy);
+}
+
+FretExports::Frets Form1::exportedFrets() const {
+    FretExports::Frets frets;
+    // The readouts are greyed then: what they show is not what the boxes say.
+    const GeometryReading reading = readBoxes();
+    if (!reading.geometry) {
+        frets.refusal = geometryProblem(
+            reading.badBox, tr("Gösterilen sonuçlar son geçerli geometriye ait; kaydetmeden önce "
+                               "bu değeri düzeltin."));
+        return frets;
+    }
+    frets.rows = fretRows(dizi_eleman, perde_oran, perde_kopru, m_geometry);
+    frets.geometry = m_geometry;
+    frets.name = T_dizidosyasi_dosyaadi->text();
+    frets.scaleFile = m_scaleFile;
+    return frets;
 }
 
 void Form1::C_dizi_ac_Click() {
     if (!geometryAllowsOpening())
         return;
-    const QString path = m_chooseFile(this, dialogTitle, dialogFilter);
+    const QString path = m_chooseFile(this, dialogTitle, dialogFilter, m_lastFolder);
     if (!path.isEmpty())
         loadScale(path);
 }
@@ -453,20 +545,28 @@ void Form1::openScale(const QString& path) {
 }
 
 bool Form1::geometryAllowsOpening() {
-    const GeometryReading reading =
-        readGeometry(text(T_x_sap), text(T_hesik_sap), text(T_hesik_govde), text(T_hperde));
+    const GeometryReading reading = readBoxes();
     if (!reading.geometry)
-        platform::showMessage(this, geometryProblem(reading.badBox));
+        platform::showMessage(
+            this, geometryProblem(reading.badBox, QStringLiteral("Dizi açmadan önce bu değeri "
+                                                                 "düzeltin.")));
     return reading.geometry.has_value();
 }
 
 void Form1::loadScale(const QString& path) {
+    // The next dialog starts where this file is, also for a file named at start.
+    const QFileInfo file(path);
+    if (file.dir().exists())
+        m_lastFolder = file.absolutePath();
     // The picture and the readouts stay as they are until a scale has been read.
     ScaleLoad load = loadScaleFile(path);
     if (!load.scale) {
-        platform::showMessage(this, load.message);
+        platform::showMessage(this, m_scaleLoaded ? load.message + QLatin1Char('\n') +
+                                                        tr("Önceki dizi olduğu gibi kaldı.")
+                                                  : load.message);
         return;
     }
+    m_scaleFile = file.fileName();
     LoadedScale& scale = *load.scale;
     showText(T_dizidosyasi_dosyaadi, scale.name);
     showDescription(T_dizidosyasi_aciklama, scale.description);
@@ -548,7 +648,11 @@ void Form1::HS_kaydirma_Change() {
     if (ticked(Ch_opt_ciz_tumperde))
         CizRuvizezo(*P_grafik, m_geometry, perde_kopru);
     if (ticked(Ch_opt_ciz_gorperde)) {
-        Ch_opt_ciz_tumperde->setCheckState(Qt::Checked);
+        {
+            // Drawn below as this display draws it, not as an option change redraws it.
+            const QSignalBlocker quiet(Ch_opt_ciz_tumperde);
+            Ch_opt_ciz_tumperde->setCheckState(Qt::Checked);
+        }
         ResimTemizle(*P_grafik, m_geometry);
         CizSap(*P_grafik, m_geometry);
         CizRuvizezo(*P_grafik, m_geometry, perde_kopru);

@@ -5,6 +5,7 @@
 #include "fret_exports.h"
 #include "fret_search.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -28,9 +29,12 @@ namespace mirefa {
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    /** Asks for a file to open; an empty text means the user cancelled. */
-    using FileChooser =
-        std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+    /**
+     * Asks for a file to open, starting in `folder` (empty: the working folder);
+     * an empty text means the user cancelled.
+     */
+    using FileChooser = std::function<QString(QWidget* parent, const QString& title,
+                                              const QString& filter, const QString& folder)>;
 
     /**
      * The window; without choosers, Qt dialogs ask for the file to open, the
@@ -75,12 +79,19 @@ private:
     void buildControls();
     void geometryEdited();
     void toggleFromLabel(QCheckBox* box);
-    QString geometryProblem(GeometryBox box) const;
+    QString geometryProblem(GeometryBox box, const QString& remedy) const;
+    GeometryReading readBoxes() const;
+    FretExports::Frets exportedFrets() const;
     void showGeometryFaults(const GeometryReading& reading);
     static QString geometryFaultTip(GeometryBox box, GeometryFault fault, const QString& typed);
+    void setTips();
+    void setTip(QWidget* control, const QString& warning);
+    void redrawPicture();
 
     FileChooser m_chooseFile;
     QString m_lastFolder;
+    // What each control's tooltip says when nothing is wrong.
+    QHash<const QWidget*, QString> m_tips;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
@@ -111,6 +122,7 @@ private:
 
     // The scale: absent until the first load.
     bool m_scaleLoaded = false;
+    QString m_scaleFile; // the file's name, without its folder
     int eleman_sayisi = 0;
     std::vector<std::string> dizi_eleman;
     std::vector<double> perde_oran;

@@ -31,8 +31,24 @@ std::string field(const std::string& text) {
 
 } // namespace
 
-std::string fretTableCsv(const std::vector<FretRow>& rows) {
-    std::string out = fretCsvHeader;
+std::string fretTableCsv(const std::vector<FretRow>& rows, const CsvSource& source) {
+    std::string out;
+    const auto stated = [&out](const char* caption, const std::string& value) {
+        out += "# ";
+        out += caption;
+        out += ',';
+        out += field(value);
+        out += "\r\n";
+    };
+    const Geometry& g = source.geometry;
+    stated("Dizi Dosyası", source.scaleName);
+    stated("Okunan dosya", source.scaleFile);
+    stated("Sap Uzunluğu (mm.)", fileNumber(g.x_sap));
+    stated("Sap Eşik Yüksekliği (mm.)", fileNumber(g.hesik_sap));
+    stated("Govde Eşik Yüksekliği (mm.)", fileNumber(g.hesik_govde));
+    stated("Perde Yüksekliği (mm.)", fileNumber(g.hperde));
+    stated("Boş Tel Uzunluğu (mm.)", fileNumber(g.x_telbos));
+    out += fretCsvHeader;
     out += "\r\n";
     for (const FretRow& row : rows) {
         out += runtime::numberToText(row.number);

@@ -4,6 +4,7 @@
 #include "fret_table.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mirefa {
@@ -11,8 +12,19 @@ namespace mirefa {
 /** The header row, without its line end. */
 extern const char* const fretCsvHeader;
 
+/** What the fret table was computed from, as its first lines state it. */
+struct CsvSource {
+    std::string scaleName; // as the window's name box shows it
+    std::string scaleFile; // the file read, without its folder
+    Geometry geometry;
+};
+
 /**
- * UTF-8 text, a header row and one row per pitch, each ended by CR LF: the
+ * UTF-8 text, each line ended by CR LF. First the source, one "#" line per
+ * value, a caption and the value as two fields, so that a spreadsheet shows
+ * them in two columns and readers that skip "#" lines skip them:
+ * "# Sap Uzunluğu (mm.),647.5" (numbers with a point, fifteen significant
+ * digits). Then a header row and one row per pitch: the
  * number, the pitch line as read, the ratio (up to fifteen significant digits)
  * and the distances from the nut and from the bridge with six decimals, all
  * with a point. An unreachable fret has empty distances. A field holding a
@@ -20,6 +32,6 @@ extern const char* const fretCsvHeader;
  * doubled: " 9/8" -> "\" 9/8\"".
  * {1, "2/1", 2, 500.00750099998, 499.99249900002} -> "1,2/1,2,500.007501,499.992499\r\n".
  */
-std::string fretTableCsv(const std::vector<FretRow>& rows);
+std::string fretTableCsv(const std::vector<FretRow>& rows, const CsvSource& source);
 
 } // namespace mirefa

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -93,6 +94,34 @@ void FretExports::setAvailable(bool available) {
         a->setEnabled(available);
 }
 
+void FretExports::keepShortcutsFrom(QWidget* window) {
+    for (QWidget* control : window->findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+bool FretExports::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* a : m_actions)
+        if (a->isEnabled() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+            // Not claimed by the control: the window's shortcut runs.
+            event->ignore();
+            return true;
+        }
+    return QObject::eventFilter(watched, event);
+}
+
+std::optional<FretExports::Frets> FretExports::exportable() {
+    Frets frets = m_frets();
+    if (!frets.refusal.isEmpty()) {
+        platform::showMessage(m_picture->window(), frets.refusal);
+        return std::nullopt;
+    }
+    return frets;
+}
+
 QString FretExports::askPath(const QString& title, const QString& filter, const QString& extension,
                              const QString& name) {
     QString base = QFileInfo(name).completeBaseName();
@@ -124,31 +153,40 @@ bool FretExports::save(const QString& path, const std::function<void(QIODevice&)
 }
 
 void FretExports::exportCsv() {
-    const Frets frets = m_frets();
-    const QString path =
-        askPath(csvTitle, QStringLiteral("CSV Dosyası (*.csv)"), QStringLiteral("csv"), frets.name);
+    const std::optional<Frets> frets = exportable();
+    if (!frets)
+        return;
+    const QString path = askPath(csvTitle, QStringLiteral("CSV Dosyası (*.csv)"),
+                                 QStringLiteral("csv"), frets->name);
     if (path.isEmpty())
         return;
-    const std::string csv = fretTableCsv(frets.rows);
+    const std::string csv = fretTableCsv(
+        frets->rows, {frets->name.toStdString(), frets->scaleFile.toStdString(), frets->geometry});
     save(path, [&](QIODevice& out) { out.write(csv.data(), static_cast<qint64>(csv.size())); });
 }
 
 void FretExports::exportSvg() {
-    const Frets frets = m_frets();
+    const std::optional<Frets> frets = exportable();
+    if (!frets)
+        return;
     const QString path =
-        askPath(svgTitle, QStringLiteral("SVG Çizimi (*.svg)"), QStringLiteral("svg"), frets.name);
+        askPath(svgTitle, QStringLiteral("SVG Çizimi (*.svg)"), QStringLiteral("svg"), frets->name);
     if (path.isEmpty())
         return;
-    const std::string svg = fretTemplateSvg(frets.rows, frets.geometry, frets.name.toStdString());
+    const std::string svg = fretTemplateSvg(frets->rows, frets->geometry, frets->name.toStdString(),
+                                            frets->scaleFile.toStdString());
     save(path, [&](QIODevice& out) { out.write(svg.data(), static_cast<qint64>(svg.size())); });
 }
 
 void FretExports::print() {
-    const Frets frets = m_frets();
+    const std::optional<Frets> frets = exportable();
+    if (!frets)
+        return;
     const std::optional<Paper> paper = m_choosePaper(m_picture->window());
     if (!paper)
         return;
-    const FretTemplate drawing = fretTemplate(frets.rows, frets.geometry, frets.name.toStdString());
+    const FretTemplate drawing = fretTemplate(
+        frets->rows, frets->geometry, frets->name.toStdString(), frets->scaleFile.toStdString());
     const MmRect room = drawingRoom(*paper);
     const double pages = pageGrid(drawing.extent, room.width, room.height, printOverlap).pages();
     if (!(pages <= maxPages)) {
@@ -160,11 +198,11 @@ void FretExports::print() {
                      QString::fromStdString(runtime::numberToText(maxPages))));
         return;
     }
-    const QString path =
-        askPath(pdfTitle, QStringLiteral("PDF Belgesi (*.pdf)"), QStringLiteral("pdf"), frets.name);
+    const QString path = askPath(pdfTitle, QStringLiteral("PDF Belgesi (*.pdf)"),
+                                 QStringLiteral("pdf"), frets->name);
     if (path.isEmpty())
         return;
-    save(path, [&](QIODevice& out) { writeTemplatePdf(out, drawing, *paper, frets.name); });
+    save(path, [&](QIODevice& out) { writeTemplatePdf(out, drawing, *paper, frets->name); });
 }
 
 } // namespace mirefa

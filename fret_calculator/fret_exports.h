@@ -30,11 +30,17 @@ public:
     /** Asks for the paper to print on; nothing means the user cancelled. */
     using PaperChooser = std::function<std::optional<Paper>(QWidget* parent)>;
 
-    /** The frets as the readouts show them, the geometry they stand on and the scale's name. */
+    /**
+     * The frets as the readouts show them, the geometry they stand on, the
+     * scale's name and the file it was read from; or, in `refusal`, why
+     * nothing may be exported now (a geometry box the window marks as unusable).
+     */
     struct Frets {
         std::vector<FretRow> rows;
         Geometry geometry;
         QString name;
+        QString scaleFile;
+        QString refusal;
     };
     using FretSource = std::function<Frets()>;
 
@@ -48,6 +54,16 @@ public:
     /** Enables the actions while there is a scale with pitches to export. */
     void setAvailable(bool available);
 
+    /**
+     * The shortcuts work wherever the focus is in `window`: a control that
+     * would take the keys for itself (a line edit's Ctrl+E on X11) gives them up
+     * while the actions are enabled. Call it once the window's controls exist.
+     */
+    void keepShortcutsFrom(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     static const QString csvTitle;
     static const QString svgTitle;
     static const QString pdfTitle;
@@ -59,6 +75,7 @@ private:
     void exportCsv();
     void exportSvg();
     void print();
+    std::optional<Frets> exportable();
     QString askPath(const QString& title, const QString& filter, const QString& extension,
                     const QString& name);
     bool save(const QString& path, const std::function<void(QIODevice&)>& write);

@@ -41,6 +41,7 @@ struct TemplateText {
     bool upright = false;
     TextAnchor anchor = TextAnchor::start;
     std::string text; // UTF-8
+    double room = 0;  // the length it must keep within, in millimetres; 0 for no limit
 };
 
 /**
@@ -51,6 +52,7 @@ struct FretTemplate {
     MmRect extent;
     std::vector<TemplateLine> lines;
     std::vector<TemplateText> texts;
+    std::string source; // the scale file and the geometry, as stated on the template
 };
 
 /** How far across the fingerboard the fret lines reach. */
@@ -63,14 +65,54 @@ inline constexpr double scaleBarLength = 100;
 inline constexpr double scaleBarHeight = 8;
 
 /**
+ * Kept clear along the template's top and bottom edges for the alignment marks
+ * of the printed pages, which stand in the middle of these bands.
+ */
+inline constexpr double markBand = 16;
+
+/** The height of a fret label's font, in millimetres. */
+inline constexpr double labelSize = 2.5;
+
+/** Neighbouring fret labels stand at least this far apart; closer ones are left out. */
+inline constexpr double labelPitch = 1.4 * labelSize;
+
+/** The longest a fret label may run upwards; a longer one is cut with an ellipsis. */
+inline constexpr double labelRoom = 40;
+
+/**
+ * The longest a caption below the neck may run: the neck's length, or on a
+ * short neck what one page of either paper holds, so that captions never add a page.
+ */
+double captionRoom(double neckLength);
+
+/**
+ * The room a text takes, as far as it can be told without a font: a glyph is
+ * taken as 0.62 of the size wide, an upright text lies across its baseline
+ * from one size left of it to a third of a size right of it.
+ */
+MmRect textExtent(const TemplateText& text);
+
+/**
+ * "Dosya: a.scl · sap uzunluğu 1000 mm · sap eşiği 2 mm · gövde eşiği 5 mm ·
+ * perde yüksekliği 1 mm": what a template was made from, numbers with the
+ * regional separator.
+ */
+std::string templateSource(const Geometry& g, std::string_view scaleFile);
+
+/**
  * The template of a neck of length g.x_sap: the nut at x = 0, the bridge at x =
  * L, and a line across the fingerboard at x = fromNut for every fret that can
  * be reached and lies on the neck (0 <= x <= L), labelled above the
- * fingerboard with its number and its pitch line. `title` (the scale's name)
- * stands below, with the neck length.
+ * fingerboard with its number and its pitch line. A label closer than
+ * labelPitch to the one before it (from the nut on) is left out, and a caption
+ * below says how many were; a label longer than labelRoom is cut with "…".
+ * `title` (the scale's name) and templateSource stand below. The extent keeps
+ * markBand clear at its top and bottom; its width is the neck's (with margins)
+ * unless a short neck leaves room for the captions, and its height does not
+ * grow with the labels beyond labelRoom, so the pages follow the neck.
  */
 FretTemplate fretTemplate(const std::vector<FretRow>& rows, const Geometry& g,
-                          std::string_view title);
+                          std::string_view title, std::string_view scaleFile);
 
 /**
  * A scale bar of scaleBarLength millimetres starting at (x, y), ticks every

@@ -82,8 +82,8 @@ void writeTexts(std::string& out, const FretTemplate& t) {
 } // namespace
 
 std::string fretTemplateSvg(const std::vector<FretRow>& rows, const Geometry& g,
-                            std::string_view title) {
-    const FretTemplate drawing = fretTemplate(rows, g, title);
+                            std::string_view title, std::string_view scaleFile) {
+    const FretTemplate drawing = fretTemplate(rows, g, title, scaleFile);
     MmRect page = drawing.extent;
     const FretTemplate bar = scaleBar(0, page.bottom() + 3);
     page.height = bar.extent.bottom() + 2 - page.y;
@@ -94,6 +94,7 @@ std::string fretTemplateSvg(const std::vector<FretRow>& rows, const Geometry& g,
            number(page.x) + ' ' + number(page.y) + ' ' + number(page.width) + ' ' +
            number(page.height) + "\">\n";
     out += "<title>" + escaped(title) + "</title>\n";
+    out += "<desc>" + escaped(drawing.source) + "</desc>\n";
     out += "<g fill=\"none\" stroke=\"black\" stroke-linecap=\"butt\">\n";
     writeLines(out, drawing);
     writeLines(out, bar);

@@ -14,9 +14,10 @@ namespace mirefa {
  * below it. One user unit is one millimetre and x is the distance from the
  * nut: width and height are given in mm and the view box starts left of the
  * nut, so a fret line at 500.007501 mm from the nut reads
- * <line class="fret" ... x1="500.007501" ... x2="500.007501" .../>.
+ * <line class="fret" ... x1="500.007501" ... x2="500.007501" .../>. The
+ * scale file and the geometry stand below the neck and in the description.
  */
 std::string fretTemplateSvg(const std::vector<FretRow>& rows, const Geometry& g,
-                            std::string_view title);
+                            std::string_view title, std::string_view scaleFile);
 
 } // namespace mirefa

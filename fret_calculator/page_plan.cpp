@@ -13,8 +13,9 @@ double partsNeeded(double length, double room, double overlap) {
     return std::ceil((length - overlap) / (room - overlap));
 }
 
-// How far a mark stands inside the drawing from the strip's ends.
-constexpr double markInset = 8;
+// How far a mark stands inside the drawing from the strip's ends: in the middle
+// of the band that the template keeps clear for it.
+constexpr double markInset = markBand / 2;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "numbers.h"
 #include "scala_reader.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -80,9 +82,24 @@ QString nameFromComment(const QString& line) {
 }
 
 QString unusable(const QString& fileName, const QString& detail) {
-    return QStringLiteral("\"%1\" dosyası dizi olarak okunamadı.\n%2\nÖnceki dizi olduğu gibi "
-                          "kaldı.")
-        .arg(fileName, detail);
+    return QStringLiteral("\"%1\" dosyası dizi olarak okunamadı.\n%2").arg(fileName, detail);
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("mirefa::ScaleFile", text);
+}
+
+/** Why a file cannot be opened, in words a user can act on. */
+QString openFailure(const QFileInfo& info, const QFile& file) {
+    if (!info.dir().exists())
+        return tr("klasör yok");
+    if (!info.exists())
+        return tr("klasörde bu adda dosya yok");
+    if (info.isDir())
+        return tr("bu ad bir klasörün");
+    if (!info.isReadable())
+        return tr("dosyayı okuma izni yok");
+    return file.errorString();
 }
 
 } // namespace
@@ -106,7 +123,10 @@ ScaleLoad loadScaleBytes(const QByteArray& raw, const QString& fileName) {
     }
     const ScalaFile& file = std::get<ScalaFile>(read);
     LoadedScale scale;
-    scale.name = file.firstLineIsComment ? nameFromComment(decode(file.firstLine)) : fileName;
+    // A bare "!" names nothing: the file's own name stands in, as for a file without a name line.
+    const QString recorded =
+        file.firstLineIsComment ? nameFromComment(decode(file.firstLine)) : QString();
+    scale.name = recorded.trimmed().isEmpty() ? fileName : recorded;
     scale.description = decode(file.description);
     scale.eleman_sayisi = file.eleman_sayisi;
     scale.dizi_eleman.reserve(file.dizi_eleman.size());
@@ -117,11 +137,14 @@ ScaleLoad loadScaleBytes(const QByteArray& raw, const QString& fileName) {
 }
 
 ScaleLoad loadScaleFile(const QString& path) {
-    const QString fileName = QFileInfo(path).fileName();
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
     QFile file(path);
     ScaleLoad load;
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        load.message = unusable(fileName, QStringLiteral("Dosya açılamadı."));
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        load.message = tr("\"%1\" dosyası açılamadı: %2.\nKlasör: %3")
+                           .arg(fileName, openFailure(info, file),
+                                QDir::toNativeSeparators(info.absolutePath()));
         return load;
     }
     if (file.size() > largestFile) {

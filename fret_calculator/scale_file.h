@@ -14,7 +14,8 @@ namespace mirefa {
 struct LoadedScale {
     /**
      * The name box: line 1 without its "!" and one blank after it ("! a.scl" and
-     * "!a.scl" give "a.scl"), or the file's own name when line 1 is no comment.
+     * "!a.scl" give "a.scl"), or the file's own name when line 1 is no comment
+     * or names nothing (a bare "!").
      */
     QString name;
     QString description;
@@ -22,7 +23,10 @@ struct LoadedScale {
     std::vector<std::string> dizi_eleman;
 };
 
-/** A loaded scale, or the message that says why the file cannot be used. */
+/**
+ * A loaded scale, or the message that names the file and says why it cannot be
+ * used (the window adds what became of the scale shown before).
+ */
 struct ScaleLoad {
     std::optional<LoadedScale> scale;
     QString message;

@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -31,7 +32,10 @@ void drawText(QPainter& p, const TemplateText& t) {
     QFont font(QStringLiteral("sans-serif"));
     font.setPixelSize(qRound(t.size * dotsPerMm));
     p.setFont(font);
-    const QString text = QString::fromStdString(t.text);
+    QString text = QString::fromStdString(t.text);
+    // The font's own widths cut what the template's estimate let through.
+    if (t.room > 0)
+        text = QFontMetricsF(font, p.device()).elidedText(text, Qt::ElideRight, t.room * dotsPerMm);
     const double width = QFontMetricsF(font, p.device()).horizontalAdvance(text);
     p.drawText(QPointF(t.anchor == TextAnchor::middle ? -width / 2 : 0, 0), text);
     p.restore();
@@ -48,8 +52,9 @@ void draw(QPainter& p, const FretTemplate& t) {
 }
 
 void drawMark(QPainter& p, const MmPoint& m) {
-    constexpr double arm = 4;
-    constexpr double radius = 2;
+    // Inside the band that the template keeps clear for it.
+    constexpr double arm = markBand / 4;
+    constexpr double radius = markBand / 8;
     p.setPen(QPen(Qt::black, 0.2));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(m.x - arm, m.y), QPointF(m.x + arm, m.y));
@@ -58,6 +63,20 @@ void drawMark(QPainter& p, const MmPoint& m) {
 }
 
 } // namespace
+
+QStringList pageFooter(int page, int pages, const FretTemplate& drawing) {
+    const QString number = QString::fromStdString(runtime::numberToText(page)) +
+                           QStringLiteral(" / ") +
+                           QString::fromStdString(runtime::numberToText(pages));
+    return {QString::fromStdString(drawing.source),
+            QCoreApplication::translate("mirefa::TemplatePdf",
+                                        "Sayfa %1 · Gerçek boyut: %2 ölçekle yazdırın, çubuk "
+                                        "100 mm olmalı.")
+                .arg(number, QStringLiteral("%100")),
+            QCoreApplication::translate("mirefa::TemplatePdf",
+                                        "Komşu sayfaları artı işaretleri üst üste gelecek biçimde "
+                                        "birleştirin.")};
+}
 
 void writeTemplatePdf(QIODevice& device, const FretTemplate& drawing, Paper paper,
                       const QString& title) {
@@ -75,11 +94,11 @@ void writeTemplatePdf(QIODevice& device, const FretTemplate& drawing, Paper pape
     QPainter p(&writer);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(dotsPerMm, dotsPerMm);
-    const std::string count = runtime::numberToText(static_cast<std::int64_t>(pages.size()));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    const int count = static_cast<int>(pages.size());
+    for (int i = 0; i < count; ++i) {
         if (i > 0)
             writer.newPage();
-        const PlannedPage& planned = pages[i];
+        const PlannedPage& planned = pages[static_cast<std::size_t>(i)];
         p.save();
         p.setClipRect(QRectF(room.x, room.y, room.width, room.height));
         p.translate(room.x - planned.area.x, room.y - planned.area.y);
@@ -90,17 +109,16 @@ void writeTemplatePdf(QIODevice& device, const FretTemplate& drawing, Paper pape
 
         const double barY = page.bottom() - printMargin - printFooter / 2;
         draw(p, scaleBar(room.x + 5, barY));
-        const std::string number =
-            runtime::numberToText(static_cast<std::int64_t>(i + 1)) + " / " + count;
         const double textX = room.x + scaleBarLength + 25;
-        draw(p, FretTemplate{{},
-                             {},
-                             {{textX, barY - 1.5, 2.5, false, TextAnchor::start,
-                               "Sayfa " + number +
-                                   " · Gerçek boyut: %100 ölçekle yazdırın, çubuk 100 mm olmalı."},
-                              {textX, barY + 2.5, 2.5, false, TextAnchor::start,
-                               "Komşu sayfaları artı işaretleri üst üste gelecek biçimde "
-                               "birleştirin."}}});
+        const double textRoom = page.right() - printMargin - textX;
+        FretTemplate footer;
+        double y = barY - 4.2;
+        for (const QString& line : pageFooter(i + 1, count, drawing)) {
+            footer.texts.push_back(
+                {textX, y, 2.5, false, TextAnchor::start, line.toStdString(), textRoom});
+            y += 3.6;
+        }
+        draw(p, footer);
     }
 }
 

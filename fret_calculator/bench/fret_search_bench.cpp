@@ -102,7 +102,8 @@ void BM_Keystroke(benchmark::State& state) {
         for (int i = 1; i <= n; ++i)
             out << 1200.0 * i / n << (i * 1200 % n == 0 ? ".0" : "") << "\n";
     }
-    mirefa::Form1 window([&](QWidget*, const QString&, const QString&) { return path; });
+    mirefa::Form1 window(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
     window.C_dizi_ac_Click();
     auto* neck = window.findChild<QLineEdit*>(QStringLiteral("T_x_sap"));
     const QString lengths[] = {QStringLiteral("1000"), QStringLiteral("1001"), QStringLiteral("1"),
@@ -133,7 +134,8 @@ void BM_KeystrokeExtremeHeight(benchmark::State& state) {
         file.write("! bench.scl\n!\nequal steps\n 12\n!\n100.0\n200.0\n300.0\n400.0\n500.0\n"
                    "600.0\n700.0\n800.0\n900.0\n1000.0\n1100.0\n2/1\n");
     }
-    mirefa::Form1 window([&](QWidget*, const QString&, const QString&) { return path; });
+    mirefa::Form1 window(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
     window.C_dizi_ac_Click();
     auto* height = window.findChild<QLineEdit*>(QStringLiteral("T_hperde"));
     for (auto _ : state) {
@@ -155,7 +157,8 @@ void BM_LoadLongDescription(benchmark::State& state) {
         file.write(QByteArray(qsizetype(state.range(0)), 'x'));
         file.write("\n 1\n!\n2/1\n");
     }
-    mirefa::Form1 window([&](QWidget*, const QString&, const QString&) { return path; });
+    mirefa::Form1 window(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
     window.show();
     auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("T_dizidosyasi_aciklama"));
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "picture_box.h"
 #include "separator.h"
+#include "template_pdf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +47,8 @@ const char mixedScale[] = "! mixed.scl\n!\nReachable, unreachable and behind the
 class ExportsTest : public ::testing::Test {
 protected:
     ExportsTest()
-        : window([this](QWidget*, const QString&, const QString&) { return nextScale; },
+        : window([this](QWidget*, const QString&, const QString&,
+                        const QString&) { return nextScale; },
                  [this](QWidget*, const QString& title, const QString& filter,
                         const QString& suggested) {
                      ++saveDialogs;
@@ -164,8 +166,22 @@ TEST_F(ExportsTest, CsvMatchesTheReadoutsRowForRow) {
     EXPECT_EQ(lastFilter, QStringLiteral("CSV Dosyası (*.csv)"));
     EXPECT_EQ(lastSuggested, QStringLiteral("mixed.csv"));
 
-    const QStringList lines =
+    QStringList lines =
         QString::fromUtf8(contents(nextSave)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // First what the table was made from, as the window shows it.
+    const QStringList source = {
+        "# Dizi Dosyası,mixed.scl",
+        "# Okunan dosya,mixed.scl",
+        "# Sap Uzunluğu (mm.),647.5",
+        "# Sap Eşik Yüksekliği (mm.),2",
+        "# Govde Eşik Yüksekliği (mm.),5",
+        "# Perde Yüksekliği (mm.),1",
+        "# Boş Tel Uzunluğu (mm.)," + QString::fromStdString(mirefa::fileNumber(
+                                          runtime::readReal(text("T_x_telbos").toStdString()))),
+    };
+    ASSERT_GT(lines.size(), source.size());
+    EXPECT_EQ(lines.mid(0, source.size()), source);
+    lines.remove(0, source.size());
     const std::vector<Readout> shown = readouts();
     ASSERT_EQ(lines.size(), qsizetype(shown.size()) + 1);
     EXPECT_EQ(lines[0], QStringLiteral(
@@ -225,7 +241,10 @@ TEST_F(ExportsTest, SvgFretLinesStandAtTheReadoutsDistances) {
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(lastTitle, QStringLiteral("Perde Şablonunu Kaydet"));
     EXPECT_EQ(lastFilter, QStringLiteral("SVG Çizimi (*.svg)"));
-    const SvgFrets svg = svgFrets(contents(nextSave));
+    const QByteArray written = contents(nextSave);
+    EXPECT_TRUE(written.contains("<desc>Dosya: mixed.scl · sap uzunluğu 1000 mm · sap eşiği 2 mm "
+                                 "· gövde eşiği 5 mm · perde yüksekliği 1 mm</desc>"));
+    const SvgFrets svg = svgFrets(written);
     EXPECT_TRUE(svg.width.endsWith(QStringLiteral("mm")));
     EXPECT_TRUE(svg.height.endsWith(QStringLiteral("mm")));
     const QStringList box = svg.viewBox.split(' ');
@@ -305,6 +324,94 @@ TEST_F(ExportsTest, PdfHasTheChosenPaperAndAPageForEachPartOfTheNeck) {
     }
 }
 
+// On X11 a line edit claims Ctrl+E (end of line) for itself; the test platform
+// binds no such key, so a filter claims every key here the way such a control does.
+class ClaimsEveryKey : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return false;
+    }
+};
+
+TEST_F(ExportsTest, ShortcutsWorkWhereverTheFocusIs) {
+    load(dir.filePath(QStringLiteral("mixed.scl")));
+    nextSave.clear(); // each dialog is cancelled
+    nextPaper.reset();
+    struct Shortcut {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const int* asked;
+    };
+    const Shortcut shortcuts[] = {
+        {"Ctrl+E", Qt::Key_E, Qt::ControlModifier, &saveDialogs},
+        {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, &saveDialogs},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, &paperQuestions},
+    };
+    ClaimsEveryKey claim;
+    for (const char* control : {"T_x_sap", "T_hperde", "T_dizidosyasi_aciklama", "T_dizi_eleman",
+                                "HS_kaydirma", "txbUzEsik", "Ch_opt_ciz_bostel", "C_dizi_ac"}) {
+        QWidget* w = child<QWidget>(control);
+        w->setFocus();
+        w->installEventFilter(&claim);
+        for (const Shortcut& s : shortcuts) {
+            SCOPED_TRACE(std::string(control) + ", " + s.name);
+            const int before = *s.asked;
+            press(s.key, s.modifiers);
+            EXPECT_EQ(*s.asked, before + 1);
+        }
+        w->removeEventFilter(&claim);
+    }
+}
+
+// A box marked as unusable greys the readouts: nothing is exported from them.
+TEST_F(ExportsTest, ExportWhileAGeometryBoxIsMarkedIsRefused) {
+    load(dir.filePath(QStringLiteral("mixed.scl")));
+    const QString wrong = runtime::decimalSeparator() == ',' ? "647.5" : "647,5";
+    struct Case {
+        const char* name;
+        const char* box;
+        QString typed;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"the other separator", "T_x_sap", wrong, "Sap Uzunluğu (mm.)"},
+        {"letters in a height", "T_hperde", "1x", "Perde Yüksekliği (mm.)"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"actionExportCsv", "actionExportSvg", "actionPrint"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + name);
+            const QString good = text(c.box);
+            retype(c.box, c.typed);
+            platform::MessageRecorder recorder;
+            nextSave = dir.filePath(QStringLiteral("refused"));
+            action(name)->trigger();
+            ASSERT_EQ(recorder.messages.size(), 1);
+            EXPECT_TRUE(recorder.messages[0].startsWith("\"" + QString::fromUtf8(c.caption) +
+                                                        "\" kutusundaki \"" + c.typed + "\""))
+                << recorder.messages[0].toStdString();
+            EXPECT_EQ(saveDialogs, 0);
+            EXPECT_EQ(paperQuestions, 0);
+            EXPECT_FALSE(QFile::exists(nextSave));
+            retype(c.box, good);
+        }
+    }
+}
+
+TEST_F(ExportsTest, EveryPrintedPageStatesTheScaleFileAndTheGeometry) {
+    const auto drawing =
+        mirefa::fretTemplate({}, mirefa::makeGeometry(647.5, 2, 5, 1), "name.scl", "a.scl");
+    const QStringList footer = mirefa::pageFooter(2, 4, drawing);
+    ASSERT_FALSE(footer.isEmpty());
+    EXPECT_EQ(footer[0].toStdString(), "Dosya: a.scl · sap uzunluğu " +
+                                           runtime::testing::localised("647.5") +
+                                           " mm · sap eşiği 2 mm · gövde eşiği 5 mm · perde "
+                                           "yüksekliği 1 mm");
+    EXPECT_TRUE(footer[1].startsWith(QStringLiteral("Sayfa 2 / 4 · ")));
+}
+
 TEST_F(ExportsTest, CancelAsksNoFurther) {
     load(fixture("a.scl"));
     platform::MessageRecorder recorder;
@@ -374,7 +481,7 @@ TEST_F(ExportsTest, SavingOverAFileReplacesItWhole) {
     }
     action("actionExportCsv")->trigger();
     const QByteArray csv = contents(nextSave);
-    EXPECT_TRUE(csv.startsWith("No,"));
+    EXPECT_TRUE(csv.startsWith("# Dizi Dosyası,"));
     EXPECT_FALSE(csv.contains('x'));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"frets.csv", "mixed.scl"}));
 }

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,12 +72,14 @@ QColor background(QLineEdit* box) {
 class Form1Test : public ::testing::Test {
 protected:
     Form1Test()
-        : window([this](QWidget*, const QString& title, const QString& filter) {
-            ++dialogs;
-            lastTitle = title;
-            lastFilter = filter;
-            return nextFile;
-        }) {
+        : window(
+              [this](QWidget*, const QString& title, const QString& filter, const QString& folder) {
+                  ++dialogs;
+                  lastTitle = title;
+                  lastFilter = filter;
+                  lastFolder = folder;
+                  return nextFile;
+              }) {
         window.show();
     }
 
@@ -128,6 +132,7 @@ protected:
     int dialogs = 0;
     QString lastTitle;
     QString lastFilter;
+    QString lastFolder;
     mirefa::Form1 window;
 };
 
@@ -250,7 +255,7 @@ TEST_F(Form1Test, SecondLoadWhileTheBarStandsAt15Of20) {
     EXPECT_EQ(text("T_dizidosyasi_dosyaadi"), QStringLiteral("a.scl"));
 }
 
-TEST_F(Form1Test, LabelClicksToggleTheirBoxesAndDrawNothing) {
+TEST_F(Form1Test, LabelClicksToggleTheirBoxes) {
     const QImage before = picture()->image();
     struct Case {
         const char* label;
@@ -276,18 +281,8 @@ TEST_F(Form1Test, LabelClicksToggleTheirBoxesAndDrawNothing) {
         EXPECT_EQ(check->checkState(), Qt::Checked);
         check->setCheckState(start);
     }
+    // Back where they started, the options leave the picture as it was.
     EXPECT_EQ(picture()->image(), before);
-}
-
-TEST_F(Form1Test, OpenStringDrawnAtTheNextRecomputation) {
-    QTest::mouseClick(child<QLabel>("Lbl_opt_ciz_bostel"), Qt::LeftButton);
-    EXPECT_EQ(picture()->point(500, 3.5), white);
-    retype("T_hperde", QStringLiteral("1"));
-    EXPECT_EQ(child<QCheckBox>("Ch_opt_ciz_bostel")->checkState(), Qt::Checked);
-    int on = 0;
-    for (int x = 100; x < 900; x += 3)
-        on += picture()->point(x, 2 + 3.0 * x / 1000) == black;
-    EXPECT_GT(on, 20);
 }
 
 // Black pixels along the open string, kept clear of the octave's pressed string.
@@ -296,6 +291,56 @@ int openStringPixels(const platform::PictureBox* p) {
     for (int x = 100; x <= 800; x += 3)
         on += p->point(x, 2 + 3.0 * x / 1000) == black;
     return on;
+}
+
+// "Boş teli" and "Tüm perdeleri çiz" show their change at once, as the next
+// recomputation would draw it; the displayed fret still ticks all frets again.
+TEST_F(Form1Test, OpenStringAndAllFretsShowTheirChangeAtOnce) {
+    const auto click = [this](const char* label) {
+        QTest::mouseClick(child<QLabel>(label), Qt::LeftButton);
+    };
+    QCheckBox* allFrets = child<QCheckBox>("Ch_opt_ciz_tumperde");
+    const auto fretOf98 = [this] {
+        return picture()->point(1000 - 888.8888888888889, 0.9) == black;
+    };
+    const auto openString = [this] { return openStringPixels(picture()) > 20; };
+
+    load("octave_first.scl"); // the displayed fret ticks all frets
+    ASSERT_EQ(allFrets->checkState(), Qt::Checked);
+    click("Lbl_opt_ciz_tumperde");
+    EXPECT_EQ(allFrets->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(fretOf98());
+    EXPECT_EQ(picture()->point(250, 1.5), black) << "the pressed string stays";
+    EXPECT_EQ(picture()->point(700, 0.1), black) << "the neck stays";
+    bar()->setValue(2);
+    EXPECT_EQ(allFrets->checkState(), Qt::Checked);
+    EXPECT_TRUE(fretOf98());
+
+    click("Lbl_opt_ciz_gorperde");
+    retype("T_hperde", QStringLiteral("1"));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> drawn;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"all frets cleared", [&] { click("Lbl_opt_ciz_tumperde"); }, fretOf98, false},
+        {"all frets drawn", [&] { click("Lbl_opt_ciz_tumperde"); }, fretOf98, true},
+        {"open string drawn", [&] { click("Lbl_opt_ciz_bostel"); }, openString, true},
+        {"open string cleared", [&] { click("Lbl_opt_ciz_bostel"); }, openString, false},
+        {"the box itself", [&] { child<QCheckBox>("Ch_opt_ciz_bostel")->click(); }, openString,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(c.drawn(), c.expected);
+    }
+    // The neck waits for the next recomputation, as its caption says.
+    const QImage before = picture()->image();
+    click("Lbl_opt_ciz_sapesik");
+    EXPECT_EQ(picture()->image(), before);
 }
 
 TEST_F(Form1Test, FretDisplayDrawsTheNeckButNotTheOpenString) {
@@ -340,7 +385,7 @@ TEST_F(Form1Test, BadFilesAndCancelKeepEverything) {
         const char* needle;
     };
     const Case cases[] = {
-        {"missing", "bad/missing.scl", "Dosya açılamadı."},
+        {"missing", "bad/missing.scl", "klasörde bu adda dosya yok"},
         {"too few", "bad/too_few.scl", "Satır 8"},
         {"count", "bad/count_word.scl", "perde sayısı bir tam sayı değil"},
         {"pitch", "bad/pitch_word.scl", "ne sent ne de oran"},
@@ -353,7 +398,7 @@ TEST_F(Form1Test, BadFilesAndCancelKeepEverything) {
         {"count beyond 16 bits", "bad/count_large.scl", "en çok 32767"},
         {"empty", "bad/empty.scl", "tanımlama satırından önce"},
         {"only comments", "bad/only_comments.scl", "tanımlama satırından önce"},
-        {"a folder", "bad", "Dosya açılamadı."},
+        {"a folder", "bad", "bu ad bir klasörün"},
         {"cancelled", nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -366,6 +411,8 @@ TEST_F(Form1Test, BadFilesAndCancelKeepEverything) {
                 << str(recorder.messages[0]);
             EXPECT_TRUE(recorder.messages[0].contains(
                 QString::fromUtf8(c.file).section(QLatin1Char('/'), -1)));
+            EXPECT_TRUE(recorder.messages[0].endsWith(QStringLiteral("\nÖnceki dizi olduğu gibi "
+                                                                     "kaldı.")));
         } else {
             EXPECT_TRUE(recorder.messages.isEmpty());
         }
@@ -386,7 +433,7 @@ TEST_F(Form1Test, GeometryBoxThatIsNoNumberIsMarkedAndTheLastResultsGreyed) {
         for (const char* r : readouts) {
             SCOPED_TRACE(r);
             EXPECT_LT(darkest(box(r)), 80);
-            EXPECT_TRUE(box(r)->toolTip().isEmpty());
+            EXPECT_FALSE(box(r)->toolTip().contains(QStringLiteral("son geçerli geometri")));
         }
         EXPECT_EQ(shownBlack().first, 0);
     };
@@ -448,7 +495,7 @@ TEST_F(Form1Test, GeometryBoxThatIsNoNumberIsMarkedAndTheLastResultsGreyed) {
 
         retype(c.box, c.good);
         EXPECT_FALSE(marked(c.box));
-        EXPECT_TRUE(box(c.box)->toolTip().isEmpty());
+        EXPECT_FALSE(box(c.box)->toolTip().contains(QString::fromUtf8(c.reason)));
         expectCurrent();
     }
 
@@ -486,7 +533,7 @@ TEST_F(Form1Test, GeometryMarksBeforeAnyScale) {
     EXPECT_EQ(text("T_x_telbos"), telbos);
     EXPECT_GT(darkest(box("T_x_telbos")), 100);
     retype("T_hesik_govde", "5");
-    EXPECT_TRUE(box("T_hesik_govde")->toolTip().isEmpty());
+    EXPECT_FALSE(box("T_hesik_govde")->toolTip().contains(QStringLiteral("Sayı değil")));
     EXPECT_LT(darkest(box("T_x_telbos")), 80);
 }
 
@@ -719,6 +766,100 @@ TEST_F(Form1Test, FileGivenOrDroppedOpensWithoutADialog) {
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &enter);
     EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(Form1Test, OpenDialogStartsInTheFolderOfTheFileOpenedLast) {
+    const QString data = QFileInfo(fixture("a.scl")).absolutePath();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QString folder; // where the next dialog starts
+    };
+    const Case cases[] = {
+        {"a file named at start", [&] { window.openScale(fixture("a.scl")); }, data},
+        {"a file that cannot be used", [&] { load("bad/pitch_word.scl"); }, data + "/bad"},
+        {"a cancelled dialog", [&] { load(QString()); }, data + "/bad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::MessageRecorder quiet;
+        c.open();
+        load(QString());
+        EXPECT_EQ(lastFolder, c.folder);
+    }
+}
+
+// A file named at start that cannot be opened says where and why, and claims
+// that a previous scale stayed only when there was one.
+TEST_F(Form1Test, MessageForAFileThatCannotBeOpened) {
+    const QString bad = QDir::toNativeSeparators(QFileInfo(fixture("bad/x")).absolutePath());
+    struct Case {
+        const char* name;
+        const char* before; // a scale loaded first
+        const char* file;
+        const char* reason;
+        bool previous;
+    };
+    const Case cases[] = {
+        {"no such file at start", nullptr, "bad/missing.scl", "klasörde bu adda dosya yok", false},
+        {"a folder at start", nullptr, "bad", "bu ad bir klasörün", false},
+        {"a bad scale at start", nullptr, "bad/pitch_word.scl", "ne sent ne de oran", false},
+        {"no such file after a scale", "a.scl", "bad/missing.scl", "klasörde bu adda dosya yok",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before)
+            window.openScale(fixture(c.before));
+        platform::MessageRecorder recorder;
+        window.openScale(fixture(c.file));
+        ASSERT_EQ(recorder.messages.size(), 1);
+        const QString& message = recorder.messages[0];
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << str(message);
+        EXPECT_EQ(message.contains(QStringLiteral("Önceki dizi olduğu gibi kaldı.")), c.previous)
+            << str(message);
+        if (QString::fromUtf8(c.file).endsWith(QStringLiteral("missing.scl"))) {
+            EXPECT_TRUE(message.contains(QStringLiteral("Klasör: ") + bad)) << str(message);
+        }
+    }
+}
+
+TEST_F(Form1Test, ControlsWhoseMeaningIsNotObviousHaveATooltip) {
+    struct Case {
+        const char* name;
+        const char* mentions; // a word the tip must hold
+    };
+    const Case cases[] = {
+        {"T_x_sap", "milimetre"},
+        {"T_hesik_sap", "milimetre"},
+        {"T_hesik_govde", "milimetre"},
+        {"T_hperde", "milimetre"},
+        {"T_x_telbos", "milimetre"},
+        {"txbUzEsik", "milimetre"},
+        {"txbUzKopru", "milimetre"},
+        {"T_perde_oran", "oran"},
+        {"C_dizi_ac", ".scl"},
+        {"P_grafik", "Sağ tıklayınca"},
+        {"Ch_opt_ciz_sapesik", "bir sonraki hesapta"},
+        {"Lbl_opt_ciz_sapesik", "bir sonraki hesapta"},
+        {"Ch_opt_ciz_bostel", "hemen"},
+        {"Lbl_opt_ciz_bostel", "hemen"},
+        {"Ch_opt_ciz_gorperde", "Tüm perdeleri çiz"},
+        {"Lbl_opt_ciz_gorperde", "Tüm perdeleri çiz"},
+        {"Ch_opt_ciz_tumperde", "yeniden işaretlenir"},
+        {"Lbl_opt_ciz_tumperde", "yeniden işaretlenir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = child<QWidget>(c.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->toolTip().contains(QString::fromUtf8(c.mentions)))
+            << str(control->toolTip());
+    }
+    // A marked box leads with what is wrong and keeps what it is for.
+    retype("T_x_sap", QStringLiteral("x"));
+    EXPECT_TRUE(box("T_x_sap")->toolTip().startsWith(QStringLiteral("Sayı değil.")));
+    EXPECT_TRUE(box("T_x_sap")->toolTip().contains(QStringLiteral("sap boyunca uzunluk")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fret_csv.h"
+#include "fret_search.h"
 #include "fret_table.h"
 #include "fret_template.h"
 #include "fret_template_svg.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -60,14 +62,32 @@ TEST(FretCsv, HeaderAndOneRowPerPitch) {
         {4, "9/8, \"tanini\"", 1.125, 111.25, 888.75},           // comma and quotes
         {5, "nothing", 0, std::nullopt, std::nullopt},           // no ratio
     };
-    EXPECT_EQ(mirefa::fretTableCsv(rows),
-              "No,Dizi Elemanı,Perde Oranı,Eşiğe Uzaklık (mm),Köprüye Uzaklık (mm)\r\n"
-              "1,2/1,2,500.007501,499.992499\r\n"
-              "2,3/2,1.5,,\r\n"
-              "3,\" 701.955 cents \",1.4999999992502,333.500000,666.500000\r\n"
-              "4,\"9/8, \"\"tanini\"\"\",1.125,111.250000,888.750000\r\n"
-              "5,nothing,0,,\r\n");
-    EXPECT_EQ(mirefa::fretTableCsv({}), std::string(mirefa::fretCsvHeader) + "\r\n");
+    const std::string source = "# Dizi Dosyası,a.scl\r\n"
+                               "# Okunan dosya,a.scl\r\n"
+                               "# Sap Uzunluğu (mm.),1000\r\n"
+                               "# Sap Eşik Yüksekliği (mm.),2\r\n"
+                               "# Govde Eşik Yüksekliği (mm.),5\r\n"
+                               "# Perde Yüksekliği (mm.),1\r\n"
+                               "# Boş Tel Uzunluğu (mm.),1000.00449998988\r\n";
+    const mirefa::CsvSource a{"a.scl", "a.scl", initial};
+    EXPECT_EQ(mirefa::fretTableCsv(rows, a),
+              source + "No,Dizi Elemanı,Perde Oranı,Eşiğe Uzaklık (mm),Köprüye Uzaklık (mm)\r\n"
+                       "1,2/1,2,500.007501,499.992499\r\n"
+                       "2,3/2,1.5,,\r\n"
+                       "3,\" 701.955 cents \",1.4999999992502,333.500000,666.500000\r\n"
+                       "4,\"9/8, \"\"tanini\"\"\",1.125,111.250000,888.750000\r\n"
+                       "5,nothing,0,,\r\n");
+    EXPECT_EQ(mirefa::fretTableCsv({}, a), source + mirefa::fretCsvHeader + "\r\n");
+}
+
+TEST(FretCsv, SourceLinesStayTwoFieldsEach) {
+    // A name with a comma is quoted, so that a spreadsheet keeps it in one cell;
+    // a geometry number keeps its point under either separator.
+    const std::string csv = mirefa::fretTableCsv(
+        {}, {"Rast, Arel", "rast,arel.scl", mirefa::makeGeometry(647.5, 2, 5, 1)});
+    EXPECT_EQ(csv.substr(0, csv.find("# Sap Eşik")), "# Dizi Dosyası,\"Rast, Arel\"\r\n"
+                                                     "# Okunan dosya,\"rast,arel.scl\"\r\n"
+                                                     "# Sap Uzunluğu (mm.),647.5\r\n");
 }
 
 /** The x of every fret line of an SVG, by fret number. */
@@ -91,17 +111,19 @@ TEST(FretTemplateSvg, FretLinesAtTheirDistanceFromTheNut) {
         {4, "1/1", 1, 0, 1000},                      // on the nut
         {5, "9/8", 1.125, 111.111, 888.889},
     };
-    const std::string svg = mirefa::fretTemplateSvg(rows, initial, "a.scl");
+    const std::string svg = mirefa::fretTemplateSvg(rows, initial, "a.scl", "a.scl");
     const std::map<int, double> expected = {{1, 500.007501}, {4, 0}, {5, 111.111}};
     EXPECT_EQ(fretLines(svg), expected);
     for (const char* part : {R"(<line class="nut" x1="0" )", R"(<line class="bridge" x1="1000" )",
                              R"(<line class="scale-bar" x1="0" )", ">1  2/1</text>",
-                             ">5  9/8</text>", "<title>a.scl</title>"})
+                             ">5  9/8</text>", "<title>a.scl</title>",
+                             "<desc>Dosya: a.scl · sap uzunluğu 1000 mm · sap eşiği 2 mm · gövde "
+                             "eşiği 5 mm · perde yüksekliği 1 mm</desc>"})
         EXPECT_NE(svg.find(part), std::string::npos) << part;
 }
 
 TEST(FretTemplateSvg, TrueSizeInMillimetres) {
-    const std::string svg = mirefa::fretTemplateSvg({}, initial, "a.scl");
+    const std::string svg = mirefa::fretTemplateSvg({}, initial, "a.scl", "a.scl");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(
         svg, m,
@@ -125,7 +147,7 @@ TEST(FretTemplateSvg, TrueSizeInMillimetres) {
 
 TEST(FretTemplateSvg, PitchTextsAreEscaped) {
     const std::vector<FretRow> rows = {{1, "5/4 <b> & \"x\"\t!", 1.25, 200, 800}};
-    const std::string svg = mirefa::fretTemplateSvg(rows, initial, "a&b.scl");
+    const std::string svg = mirefa::fretTemplateSvg(rows, initial, "a&b.scl", "a&b.scl");
     EXPECT_NE(svg.find(">1  5/4 &lt;b&gt; &amp; &quot;x&quot; !</text>"), std::string::npos);
     EXPECT_NE(svg.find("<title>a&amp;b.scl</title>"), std::string::npos);
 }
@@ -133,7 +155,7 @@ TEST(FretTemplateSvg, PitchTextsAreEscaped) {
 TEST(FretTemplate, LabelsGetRoomAboveTheFingerboard) {
     const std::vector<FretRow> rows = {
         {1, "9/8 ! a pitch line with a long comment after it", 1.125, 111, 889}};
-    const auto t = mirefa::fretTemplate(rows, initial, "");
+    const auto t = mirefa::fretTemplate(rows, initial, "", "");
     for (const auto& text : t.texts) {
         SCOPED_TRACE(text.text);
         EXPECT_GE(text.y, t.extent.y);
@@ -142,6 +164,97 @@ TEST(FretTemplate, LabelsGetRoomAboveTheFingerboard) {
             EXPECT_GE(text.y - 0.62 * text.size * double(text.text.size()), t.extent.y);
         }
     }
+}
+
+/** n equal steps to the octave on a neck of `neck` mm, computed as the window does. */
+std::vector<FretRow> equalSteps(int n, double neck, int commented = 0,
+                                const std::string& comment = {}) {
+    const mirefa::Geometry g = mirefa::makeGeometry(neck, 2, 5, 1);
+    std::vector<std::string> pitches;
+    std::vector<double> ratios;
+    for (int k = 1; k <= n; ++k) {
+        pitches.push_back(std::to_string(1200.0 * k / n) + (k == commented ? comment : ""));
+        ratios.push_back(std::pow(2.0, double(k) / n));
+    }
+    return mirefa::fretRows(pitches, ratios, mirefa::PerdeHesapla(ratios, g), g);
+}
+
+bool overlap(const MmRect& a, const MmRect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+TEST(FretTemplate, LabelsClearOfEachOtherAndOfTheMarksAndPagesFollowTheNeck) {
+    struct Case {
+        const char* name;
+        std::vector<FretRow> rows;
+        double neck;
+    };
+    const std::string comment = " ! " + std::string(300, 'x');
+    const Case cases[] = {
+        {"53 steps on 600 mm", equalSteps(53, 600), 600},
+        {"300 steps on 300 mm", equalSteps(300, 300), 300},
+        {"a long comment on a pitch line", equalSteps(12, 1000, 7, comment), 1000},
+        {"a long comment on a short neck", equalSteps(12, 150, 7, comment), 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const mirefa::Geometry g = mirefa::makeGeometry(c.neck, 2, 5, 1);
+        const auto t = mirefa::fretTemplate(c.rows, g, "name.scl", "file.scl");
+        const auto bare = mirefa::fretTemplate({}, g, "name.scl", "file.scl");
+
+        std::vector<MmRect> labels;
+        for (const auto& text : t.texts)
+            if (text.upright) {
+                labels.push_back(mirefa::textExtent(text));
+                EXPECT_LE(labels.back().height, mirefa::labelRoom) << text.text;
+            }
+        std::sort(labels.begin(), labels.end(),
+                  [](const MmRect& a, const MmRect& b) { return a.x < b.x; });
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i)
+            EXPECT_LE(labels[i].right(), labels[i + 1].x) << "labels " << i << " and " << i + 1;
+        // Every fret on the neck is labelled, or counted below the neck as left out.
+        const std::size_t frets = std::size_t(std::count_if(
+            c.rows.begin(), c.rows.end(), [&](const FretRow& r) { return r.fromNut <= c.neck; }));
+        const auto note = std::find_if(t.texts.begin(), t.texts.end(), [](const auto& text) {
+            return text.text.find("etiketi sığmadığı") != std::string::npos;
+        });
+        if (labels.size() < frets) {
+            ASSERT_NE(note, t.texts.end());
+            EXPECT_EQ(note->text.substr(0, note->text.find(' ')),
+                      std::to_string(frets - labels.size()));
+        } else {
+            EXPECT_EQ(note, t.texts.end());
+        }
+
+        for (const mirefa::Paper paper : {mirefa::Paper::a4, mirefa::Paper::letter}) {
+            const MmRect room = mirefa::drawingRoom(paper);
+            const auto pages = [&](const MmRect& extent) {
+                return mirefa::pageGrid(extent, room.width, room.height, mirefa::printOverlap)
+                    .pages();
+            };
+            EXPECT_EQ(pages(t.extent), pages(bare.extent));
+            for (const auto& page :
+                 mirefa::planPages(t.extent, room.width, room.height, mirefa::printOverlap))
+                for (const auto& m : page.marks) {
+                    const double arm = mirefa::markBand / 4;
+                    const MmRect mark{m.x - arm, m.y - arm, 2 * arm, 2 * arm};
+                    for (const auto& text : t.texts)
+                        EXPECT_FALSE(overlap(mark, mirefa::textExtent(text)))
+                            << "mark at " << m.x << ", " << m.y << " on " << text.text;
+                    for (const auto& l : t.lines) {
+                        const MmRect line{std::min(l.x1, l.x2), std::min(l.y1, l.y2),
+                                          std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)};
+                        EXPECT_FALSE(overlap(mark, line)) << "mark at " << m.x << ", " << m.y;
+                    }
+                }
+        }
+    }
+    // A long label is cut where its room ends.
+    const auto t = mirefa::fretTemplate(equalSteps(12, 1000, 7, comment), initial, "", "");
+    const auto cut = std::find_if(t.texts.begin(), t.texts.end(),
+                                  [](const auto& text) { return text.text.starts_with("7  "); });
+    ASSERT_NE(cut, t.texts.end());
+    EXPECT_TRUE(cut->text.ends_with("…")) << cut->text;
 }
 
 TEST(PagePlan, OverlappingPartsCoverTheDrawing) {

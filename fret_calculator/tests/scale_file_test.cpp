@@ -1,6 +1,8 @@
 #include "scala_reader.h"
 #include "scale_file.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,10 +116,48 @@ TEST(ScaleFile, GoodFiles) {
     }
 }
 
-TEST(ScaleFile, NameLineShorterThanThreeCharacters) {
-    const auto load = mirefa::loadScaleBytes("!\r\n!\r\nd\r\n1\r\n2/1\r\n", "x.scl");
-    ASSERT_TRUE(load.scale.has_value());
-    EXPECT_EQ(load.scale->name, QString());
+// A first line that names nothing gives the file's own name, as no name line does.
+TEST(ScaleFile, NameLineThatNamesNothing) {
+    struct Case {
+        const char* name;
+        const char* firstLine;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a bare mark", "!", "x.scl"},
+        {"a mark and blanks", "!  \t", "x.scl"},
+        {"one character", "!a", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto load =
+            mirefa::loadScaleBytes(QByteArray(c.firstLine) + "\r\n!\r\nd\r\n1\r\n2/1\r\n", "x.scl");
+        ASSERT_TRUE(load.scale.has_value());
+        EXPECT_EQ(load.scale->name, QString::fromUtf8(c.shown));
+    }
+}
+
+TEST(ScaleFile, FileThatCannotBeOpenedNamesItsFolderAndTheReason) {
+    const QString data = QDir::toNativeSeparators(QStringLiteral(KOMA_TEST_DATA_DIR));
+    struct Case {
+        const char* name;
+        const char* file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no such file", "bad/missing.scl",
+         "\"missing.scl\" dosyası açılamadı: klasörde bu adda dosya yok.\nKlasör: " + data +
+             QDir::separator() + "bad"},
+        {"no such folder", "gone/a.scl",
+         "\"a.scl\" dosyası açılamadı: klasör yok.\nKlasör: " + data + QDir::separator() + "gone"},
+        {"a folder", "bad", "\"bad\" dosyası açılamadı: bu ad bir klasörün.\nKlasör: " + data},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const mirefa::ScaleLoad load = mirefa::loadScaleFile(fixture(c.file));
+        EXPECT_FALSE(load.scale.has_value());
+        EXPECT_EQ(load.message, c.message);
+    }
 }
 
 TEST(ScaleFile, FilesThatCannotBeUsed) {
@@ -127,8 +167,6 @@ TEST(ScaleFile, FilesThatCannotBeUsed) {
         const char* detail;
     };
     const Case cases[] = {
-        {"missing", "bad/missing.scl", "Dosya açılamadı."},
-        {"a folder", "bad", "Dosya açılamadı."},
         {"empty", "bad/empty.scl", "Satır 1: dosya, tanımlama satırından önce bitiyor."},
         {"only comments", "bad/only_comments.scl",
          "Satır 4: dosya, tanımlama satırından önce bitiyor."},
@@ -158,9 +196,8 @@ TEST(ScaleFile, FilesThatCannotBeUsed) {
         const mirefa::ScaleLoad load = mirefa::loadScaleFile(fixture(c.file));
         EXPECT_FALSE(load.scale.has_value());
         const QString fileName = QString::fromUtf8(c.file).section(QLatin1Char('/'), -1);
-        EXPECT_EQ(load.message.toStdString(), "\"" + fileName.toStdString() +
-                                                  "\" dosyası dizi olarak okunamadı.\n" + c.detail +
-                                                  "\nÖnceki dizi olduğu gibi kaldı.");
+        EXPECT_EQ(load.message.toStdString(),
+                  "\"" + fileName.toStdString() + "\" dosyası dizi olarak okunamadı.\n" + c.detail);
     }
 }
 
