@@ -40,6 +40,8 @@ QSize sizeOnScreen(QSize window, QRect available, QMargins frame) {
 }
 
 QIcon programIcon() {
+    if (QGuiApplication::desktopFileName().isEmpty())
+        return QIcon();
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QGuiApplication::desktopFileName()));
 }
 

@@ -39,7 +39,8 @@ public:
     /** Ends the sound at once; nothing happens when nothing plays. */
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
-    /** False while there is no sound server or device: a play is then silent. Asked anew each time. */
+    /** False while there is no sound server or device: a play is then silent. Asked anew each time.
+     */
     virtual bool hasDevice() const { return true; }
 };
 
