@@ -80,6 +80,15 @@ TEST_F(Input, RoundedSumsAreMarkedAndCanBeLeftOut) {
     click("cmdCal");
     EXPECT_DOUBLE_EQ(w->player().pitchFreq[1], w->player().pitchFreq[0] * std::pow(2.0, 4.0 / 53));
 
+    // The list saves what it shows.
+    w->setSaveChooser([this](QWidget*, const QString&, const QString&, const QString&) {
+        return folder.filePath("exact.txt");
+    });
+    action("actionSaveList")->trigger();
+    QFile saved(folder.filePath("exact.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count('\n'), lines());
+
     // A new computation keeps the choice; switching it off shows every line again.
     click("cmdHsp");
     EXPECT_TRUE(exactOnly->isChecked());

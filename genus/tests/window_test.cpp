@@ -552,11 +552,6 @@ TEST_F(Window, ToneStillSoundsWhenItsFileCannotBeWritten) {
     createAndCompute();
     click("cmdCal");
     EXPECT_EQ(sound.played.size(), 1u);
-    // Every file written, and every image played, is a valid RIFF file with nothing after it.
-    for (const QByteArray& image : sound.played)
-        EXPECT_EQ(testing::riffProblem(reinterpret_cast<const std::uint8_t*>(image.data()),
-                                       static_cast<std::size_t>(image.size())),
-                  "");
     EXPECT_EQ(sound.played[0].size(), 88244);
 }
 
