@@ -6,21 +6,47 @@ namespace pitch_table {
 
 namespace {
 
+// The clef's lines again, over the copied clef: the same pixels in the
+// picture, but on a dense screen as thin as porte's (the finer clef has none).
+void clefLines(platform::PictureBox& picture) {
+    for (int row : clefLineRows)
+        picture.line(4, 20 + row, 4 + clefWidth, 20 + row); // meets porte at x = 39
+}
+
 void copyGlyph(platform::PictureBox& picture, GlyphRect from, int x, int y) {
-    picture.paintPicture(glyphStripPicture(), x, y, from.x, from.y, from.width, from.height,
-                         platform::RasterOp::SrcAnd);
+    picture.paintPicture(glyphStripPicture(), sharperGlyphStripPicture(), x, y, from.x, from.y,
+                         from.width, from.height, platform::RasterOp::SrcAnd);
+}
+
+} // namespace
+
+namespace {
+
+QImage loaded(const QString& resource, qreal ratio) {
+    QImage image = QImage(resource).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 } // namespace
 
 const QImage& clefPicture() {
-    static const QImage image = QImage(":/ruvizezo/clef.png").convertToFormat(QImage::Format_RGB32);
+    static const QImage image = loaded(":/ruvizezo/clef.png", 1);
     return image;
 }
 
 const QImage& glyphStripPicture() {
-    static const QImage image =
-        QImage(":/ruvizezo/glyphs.png").convertToFormat(QImage::Format_RGB32);
+    static const QImage image = loaded(":/ruvizezo/glyphs.png", 1);
+    return image;
+}
+
+const QImage& sharperClefPicture() {
+    static const QImage image = loaded(":/ruvizezo/clef@3x.png", 3);
+    return image;
+}
+
+const QImage& sharperGlyphStripPicture() {
+    static const QImage image = loaded(":/ruvizezo/glyphs@3x.png", 3);
     return image;
 }
 
@@ -34,7 +60,9 @@ void notaciz(platform::PictureBox& picture, const std::int16_t& ilk_mi, const st
     int x = 80;
     if (ilk_mi) {
         // The region reaches past the clef's width; the part outside changes nothing.
-        picture.paintPicture(clefPicture(), 4, 20, 0, 0, 100, 100, platform::RasterOp::SrcAnd);
+        picture.paintPicture(clefPicture(), sharperClefPicture(), 4, 20, 0, 0, 100, 100,
+                             platform::RasterOp::SrcAnd);
+        clefLines(picture);
         x = 50;
     }
     porte(picture);
@@ -45,8 +73,9 @@ void notaciz(platform::PictureBox& picture, const std::int16_t& ilk_mi, const st
 }
 
 void drawEmptyStaff(platform::PictureBox& picture) {
-    picture.paintPicture(clefPicture(), 4, 20, 0, 0, clefPicture().width(), clefPicture().height(),
-                         platform::RasterOp::SrcCopy);
+    picture.paintPicture(clefPicture(), sharperClefPicture(), 4, 20, 0, 0, clefPicture().width(),
+                         clefPicture().height(), platform::RasterOp::SrcCopy);
+    clefLines(picture);
     porte(picture);
 }
 

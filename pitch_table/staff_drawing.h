@@ -14,6 +14,14 @@ namespace pitch_table {
 const QImage& clefPicture();
 const QImage& glyphStripPicture();
 
+/**
+ * The same pictures drawn three times as fine (devicePixelRatio 3), which
+ * dense screens show instead of the enlarged ones. Only shown, never read.
+ * The finer clef has no staff lines: the drawing adds them with the pen.
+ */
+const QImage& sharperClefPicture();
+const QImage& sharperGlyphStripPicture();
+
 /** Draws the fourteen staff lines, y = 24 to 128, from x = 39 to 100. */
 void porte(platform::PictureBox& picture);
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace pitch_table;
 using platform::PictureBox;
 
@@ -175,4 +178,112 @@ TEST_F(StaffFixture, EmptyStaffReplacesWhatIsUnderTheClef) {
     EXPECT_TRUE(isBlack(at(60, 84)));  // beside it
     EXPECT_TRUE(isBlack(at(20, 56)));  // the clef's first line
     EXPECT_TRUE(isBlack(at(70, 24)));  // the first of porte's lines
+}
+
+namespace {
+
+/** The bounding box of the black pixels of a rectangle of a picture, in the picture's pixels. */
+QRect inkBox(const QImage& picture, QRect where) {
+    QRect ink;
+    for (int y = where.top(); y <= where.bottom(); ++y)
+        for (int x = where.left(); x <= where.right(); ++x)
+            if (isBlack(picture.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QRect timesThree(QRect r) {
+    return {3 * r.x(), 3 * r.y(), 3 * r.width(), 3 * r.height()};
+}
+
+} // namespace
+
+TEST(Pictures, FinerPicturesAreTheSameShapesThreeTimesAsFine) {
+    ASSERT_EQ(sharperClefPicture().devicePixelRatio(), 3);
+    ASSERT_EQ(sharperGlyphStripPicture().devicePixelRatio(), 3);
+    ASSERT_EQ(sharperClefPicture().size(), clefPicture().size() * 3);
+    ASSERT_EQ(sharperGlyphStripPicture().size(), glyphStripPicture().size() * 3);
+    struct Case {
+        std::string name;
+        const QImage& picture;
+        const QImage& finer;
+        QRect where; // in logical pixels
+    };
+    std::vector<Case> cases = {
+        {"note, stem up",
+         glyphStripPicture(),
+         sharperGlyphStripPicture(),
+         {noteStemUp.x, noteStemUp.y, noteStemUp.width, noteStemUp.height}},
+        {"note, stem down",
+         glyphStripPicture(),
+         sharperGlyphStripPicture(),
+         {noteStemDown.x, noteStemDown.y, noteStemDown.width, noteStemDown.height}},
+        {"natural",
+         glyphStripPicture(),
+         sharperGlyphStripPicture(),
+         {naturalGlyph.x, naturalGlyph.y, naturalGlyph.width, naturalGlyph.height}},
+        // Above its lines: the finer clef leaves them to the pen.
+        {"clef", clefPicture(), sharperClefPicture(), {0, 0, clefWidth, clefLineRows[0]}},
+    };
+    for (int fark : {-8, -5, -4, -3, -2, -1, 1, 2, 3, 4, 5, 8}) {
+        const GlyphRect g = *accidentalGlyph(fark);
+        cases.push_back({"accidental " + std::to_string(fark),
+                         glyphStripPicture(),
+                         sharperGlyphStripPicture(),
+                         {g.x, g.y, g.width, g.height}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The finer ink lies in the glyph's own cell, where the logical ink is, within a pixel.
+        const QRect fine = inkBox(c.finer, timesThree(c.where));
+        const QRect logical = inkBox(c.picture, c.where);
+        ASSERT_FALSE(logical.isEmpty());
+        EXPECT_NEAR(fine.left(), 3 * logical.left(), 3);
+        EXPECT_NEAR(fine.right(), 3 * logical.right() + 2, 3);
+        EXPECT_NEAR(fine.top(), 3 * logical.top(), 3);
+        EXPECT_NEAR(fine.bottom(), 3 * logical.bottom() + 2, 3);
+    }
+    for (int row : clefLineRows)
+        EXPECT_FALSE(isBlack(sharperClefPicture().pixel(1, 3 * row + 1))) << row;
+}
+
+// A dense screen shows the staff from the finer pictures, its lines one device pixel thick.
+TEST_F(StaffFixture, DenseScreensShowFineGlyphsOnThinLines) {
+    drawEmptyStaff(box);
+    notaciz(box, -1, 9, -1);
+    notaciz(box, 0, 18, 8);
+    const QImage logical = box.image();
+    for (const qreal ratio : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage shown = box.displayImage(ratio);
+        // The clef's lines (x = 5) lie on the device rows of porte's (x = 96).
+        const auto column = [&](int x) {
+            std::vector<int> rows;
+            for (int y = int(50 * ratio); y < int(95 * ratio); ++y)
+                if (isBlack(shown.pixel(int((x + 0.5) * ratio), y)))
+                    rows.push_back(y);
+            return rows;
+        };
+        EXPECT_EQ(column(5), column(96));
+        EXPECT_EQ(column(96).size(), 5u) << "five lines, one device row each";
+        // Where the ratio is whole, a logical pixel is a block of device pixels: a glyph
+        // drawn finer than the logical pixels splits some blocks into black and white.
+        if (ratio != std::floor(ratio))
+            continue;
+        const int k = int(ratio);
+        int split = 0; // in the clef, off its lines (which the pen draws thin anyway)
+        for (int y = 0; y < logical.height(); ++y)
+            for (int x = 4; x < 4 + clefWidth; ++x) {
+                if (std::find(std::begin(clefLineRows), std::end(clefLineRows), y - 20) !=
+                    std::end(clefLineRows))
+                    continue;
+                int black = 0;
+                for (int dy = 0; dy < k; ++dy)
+                    for (int dx = 0; dx < k; ++dx)
+                        black += isBlack(shown.pixel(k * x + dx, k * y + dy));
+                split += black != 0 && black != k * k;
+            }
+        EXPECT_GT(split, 100);
+    }
+    EXPECT_EQ(box.image(), logical) << "what is read back stays logical";
 }

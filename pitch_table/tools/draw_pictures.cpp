@@ -1,7 +1,11 @@
 // Draws the clef picture and the glyph strip of the staff from LilyPond's
 // Emmentaler font, black on white without smoothing, so that AND copies of
 // them stack on a staff. Run by hand; the pictures are kept with the sources.
-// Usage: draw_pictures <emmentaler-20.otf> <output folder>
+// With --scale n the same pictures are drawn n times as fine (clef@nx.png,
+// glyphs@nx.png) for dense screens: every shape at n times its size, except
+// that the finer clef has no staff lines (the window draws them).
+// Usage: draw_pictures [--scale n] <emmentaler-20.otf> <output folder>
+#include "numbers.h"
 #include "staff.h"
 
 #include <QGuiApplication>
@@ -18,9 +22,11 @@ using pitch_table::GlyphRect;
 
 class Drawer {
 public:
-    Drawer(const QString& fontPath, QImage& image)
+    /** Draws in the picture's own pixels on an image `scale` times as fine. */
+    Drawer(const QString& fontPath, QImage& image, int scale)
         : m_fontPath(fontPath)
         , m_painter(&image) {
+        m_painter.scale(scale, scale);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painter.setPen(Qt::NoPen);
         m_painter.setBrush(Qt::black);
@@ -64,21 +70,26 @@ constexpr double clefScale = 0.038;            // the clef reaches from about ro
 constexpr double accidentalScale = 0.025;      // the widest accidental fits 8 pixels
 constexpr double digitScale = 0.011;           // digits 5 to 6 pixels high
 
-QImage clefPicture(const QString& fontPath) {
-    QImage image(pitch_table::clefWidth, pitch_table::clefHeight, QImage::Format_RGB32);
+QImage clefPicture(const QString& fontPath, int scale) {
+    QImage image(pitch_table::clefWidth * scale, pitch_table::clefHeight * scale,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
-    Drawer d(fontPath, image);
-    const QRect all = image.rect();
-    for (int row : pitch_table::clefLineRows)
-        d.box(QRectF(0, row, pitch_table::clefWidth, 1), all);
+    Drawer d(fontPath, image, scale);
+    const QRect all(0, 0, pitch_table::clefWidth, pitch_table::clefHeight);
+    // The finer clef leaves its lines to the window's pen, which draws them as
+    // thin as the staff's other lines on any screen.
+    if (scale == 1)
+        for (int row : pitch_table::clefLineRows)
+            d.box(QRectF(0, row, pitch_table::clefWidth, 1), all);
     d.glyph(clefG, 5, pitch_table::clefLineRows[3], clefScale, all); // curls round the G line
     return image;
 }
 
-QImage glyphStrip(const QString& fontPath) {
-    QImage image(pitch_table::stripWidth, pitch_table::stripHeight, QImage::Format_RGB32);
+QImage glyphStrip(const QString& fontPath, int scale) {
+    QImage image(pitch_table::stripWidth * scale, pitch_table::stripHeight * scale,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
-    Drawer d(fontPath, image);
+    Drawer d(fontPath, image, scale);
     // The note's line lies 16 rows into an accidental's cell of 27.
     const double line = 7 + 16;
     struct Accidental {
@@ -134,15 +145,31 @@ QImage glyphStrip(const QString& fontPath) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: draw_pictures <emmentaler-20.otf> <output folder>\n";
+    QStringList args = app.arguments().mid(1);
+    int scale = 1;
+    if (args.size() == 4 && args[0] == "--scale") {
+        try {
+            scale = runtime::readInt16(args[1].toStdString());
+        } catch (const std::exception&) {
+            scale = 0;
+        }
+        if (scale < 1 || scale > 8)
+            scale = 0;
+        args = args.mid(2);
+    }
+    if (args.size() != 2 || scale == 0) {
+        std::cerr << "usage: draw_pictures [--scale 1..8] <emmentaler-20.otf> <output folder>\n";
         return 2;
     }
     try {
-        const QString font = QString::fromLocal8Bit(argv[1]);
-        const QString folder = QString::fromLocal8Bit(argv[2]);
-        if (!clefPicture(font).convertToFormat(QImage::Format_Mono).save(folder + "/clef.png") ||
-            !glyphStrip(font).convertToFormat(QImage::Format_Mono).save(folder + "/glyphs.png"))
+        const QString& font = args[0];
+        const QString suffix =
+            scale == 1 ? QString()
+                       : QString::fromStdString("@" + runtime::numberToText(scale) + "x");
+        const QString clef = args[1] + "/clef" + suffix + ".png";
+        const QString glyphs = args[1] + "/glyphs" + suffix + ".png";
+        if (!clefPicture(font, scale).convertToFormat(QImage::Format_Mono).save(clef) ||
+            !glyphStrip(font, scale).convertToFormat(QImage::Format_Mono).save(glyphs))
             throw std::runtime_error("the pictures cannot be written");
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
