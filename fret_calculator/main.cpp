@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "form1.h"
+#include "screen_fit.h"
 #include "window_application.h"
 #include "window_runtime.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     app.setDesktopFileName(QStringLiteral("io.github.komasuite.Mirefa"));
     platform::startWindowRuntime();
     mirefa::Form1 w;
-    w.show();
+    const platform::ScreenFit shown(w);
     if (!file.empty())
         w.openScale(QString::fromLocal8Bit(file.c_str()));
     return app.exec();

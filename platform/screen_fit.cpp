@@ -31,6 +31,17 @@ protected:
     }
 };
 
+/** Moves a shown top-level window so that its frame lies inside the area, where it can. */
+void keepInside(QWidget& top, const QRect& available) {
+    const QRect frame = top.frameGeometry();
+    const int x =
+        std::max(available.left(), std::min(frame.x(), available.right() + 1 - frame.width()));
+    const int y =
+        std::max(available.top(), std::min(frame.y(), available.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y())
+        top.move(x, y);
+}
+
 } // namespace
 
 QSize sizeOnScreen(QSize window, QRect available, QMargins frame) {
@@ -55,6 +66,8 @@ ScreenFit::ScreenFit(QWidget& window)
         screen ? sizeOnScreen(size, screen->availableGeometry(), assumedFrame) : size;
     if (fitted == size) {
         window.show();
+        if (screen)
+            keepInside(window, screen->availableGeometry());
         return;
     }
     m_area = std::make_unique<WindowScrollArea>();
@@ -66,6 +79,7 @@ ScreenFit::ScreenFit(QWidget& window)
     // The bars take room of their own: the area keeps them inside the fitted size.
     m_area->resize(fitted);
     m_area->show();
+    keepInside(*m_area, screen->availableGeometry());
 }
 
 ScreenFit::~ScreenFit() {

@@ -2,6 +2,7 @@
 // the loading of a scale with a long description.
 #include "form1.h"
 #include "fret_search.h"
+#include "picture_box.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -178,3 +179,25 @@ BENCHMARK(BM_LoadLongDescription)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+/** The neck's full redraw on a 200 % screen, with 500 pitches. */
+void BM_NeckRedrawAtRatio2(benchmark::State& state) {
+    application();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.scl"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        QTextStream out(&file);
+        const int n = int(state.range(0));
+        out << "! bench.scl\n!\nequal steps\n " << n << "\n!\n";
+        for (int i = 1; i <= n; ++i)
+            out << 1200.0 * i / n << (i * 1200 % n == 0 ? ".0" : "") << "\n";
+    }
+    mirefa::Form1 window;
+    window.openScale(path);
+    auto* neck = window.findChild<platform::PictureBox*>(QStringLiteral("P_grafik"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(neck->displayImage(2));
+}
+BENCHMARK(BM_NeckRedrawAtRatio2)->Arg(500)->Unit(benchmark::kMillisecond);

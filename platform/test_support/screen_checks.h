@@ -22,7 +22,8 @@ inline void expectWholeOnScreen(QWidget& window) {
     QWidget& top = shown.topLevel();
     const QRect available = top.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(top.frameGeometry()))
-        << "frame " << top.frameGeometry().width() << "x" << top.frameGeometry().height() << " on "
+        << "frame " << top.frameGeometry().x() << "," << top.frameGeometry().y() << " "
+        << top.frameGeometry().width() << "x" << top.frameGeometry().height() << " on "
         << available.width() << "x" << available.height();
     auto* area = qobject_cast<QScrollArea*>(&top);
     for (QWidget* control : window.findChildren<QWidget*>()) {
