@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "frm_cns.h"
+#include "screen_fit.h"
 #include "window_application.h"
 #include "window_runtime.h"
 
@@ -22,6 +23,6 @@ int main(int argc, char** argv) {
     app.setDesktopFileName(QStringLiteral("io.github.komasuite.Quenlo"));
     platform::startWindowRuntime();
     genus::FrmCns w;
-    w.show();
+    const platform::ScreenFit shown(w);
     return app.exec();
 }

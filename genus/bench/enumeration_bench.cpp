@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -119,5 +121,28 @@ void BM_WindowHesaplaOneToThirtyAllSizes(benchmark::State& state) {
     window(state, "1", "30");
 }
 BENCHMARK(BM_WindowHesaplaOneToThirtyAllSizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A full redraw of the list's page on a 200 % screen, after 1 to 30 in all sizes.
+void BM_ListPageRedrawAtRatio2(benchmark::State& state) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "genus_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    platform::RecordingSoundOutput sound;
+    genus::FrmCns w(&sound);
+    w.setProgressThreshold(1e300);
+    w.findChild<QLineEdit*>("txbMin")->setText(QStringLiteral("1"));
+    w.findChild<QLineEdit*>("txbMax")->setText(QStringLiteral("30"));
+    w.findChild<QPushButton*>("cmdBsl")->click();
+    w.findChild<QPushButton*>("cmdHsp")->click();
+    w.show();
+    auto* list = w.findChild<QListView*>("lsbSnc");
+    QImage page(list->size() * 2, QImage::Format_RGB32);
+    page.setDevicePixelRatio(2);
+    for (auto _ : state)
+        list->render(&page);
+}
+BENCHMARK(BM_ListPageRedrawAtRatio2)->Unit(benchmark::kMillisecond);
 
 } // namespace
