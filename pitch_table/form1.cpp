@@ -23,8 +23,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace pitch_table {
 
@@ -53,6 +56,22 @@ platform::PictureBox* pictureBox(QWidget* parent, const char* name, int left, in
     box->setBorder(true);
     platform::placeTwips(box, left, top, width, height);
     return box;
+}
+
+/**
+ * The designed place of a window, moved just enough for the window and a
+ * usual frame (title bar and edges) to lie inside the screen's free area:
+ * at 150 % the designed top would put the bottom edge below the screen.
+ */
+QPoint placeOnScreen(const QScreen* screen, QPoint designed, QSize size) {
+    if (!screen)
+        return designed;
+    const QRect free = screen->availableGeometry().marginsRemoved(QMargins(4, 30, 4, 4));
+    const int x = std::clamp(designed.x(), free.left(),
+                             std::max(free.left(), free.right() + 1 - size.width()));
+    const int y = std::clamp(designed.y(), free.top(),
+                             std::max(free.top(), free.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 platform::Colour colourOf(Rgb c) {
@@ -108,14 +127,14 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     setObjectName("Form1");
     setWindowTitle("Perde tablosu");
     const QRect place = platform::twipRect(1680, 1920, 10275, 9375);
-    move(place.topLeft());
     resize(place.size());
+    move(placeOnScreen(screen(), place.topLeft(), place.size()));
 
     Picture4 = pictureBox(this, "Picture4", 240, 180, 2595, 435);
-    Picture4->setPicture(glyphStripPicture());
+    Picture4->setPicture(glyphStripPicture(), sharperGlyphStripPicture());
     Picture4->hide();
     Picture3 = pictureBox(this, "Picture3", 9300, 120, 585, 1860);
-    Picture3->setPicture(clefPicture());
+    Picture3->setPicture(clefPicture(), sharperClefPicture());
     Picture3->hide();
     Picture2 = pictureBox(this, "Picture2", 240, 780, 1695, 2355);
     List1 = new QListWidget(this);

@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "form1.h"
+#include "screen_fit.h"
 #include "window_application.h"
 #include "window_runtime.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     platform::startWindowRuntime();
     pitch_table::Form1 w;
     if (!w.loaded())
-        return 1; // the data file is missing: the message has been shown
-    w.show();
+        return 1;                 // the data file is missing: the message has been shown
+    platform::ScreenFit shown(w); // whole on the screen, in a scroll area when too large
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "message_box.h"
+#include "screen_fit.h"
 #include "separator.h"
 #include "sound_output.h"
 #include "spiral.h"
@@ -12,11 +13,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -629,5 +633,144 @@ TEST_F(WindowFixture, ControlsExplainThemselves) {
         auto* w = child<QWidget>(name);
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->toolTip().trimmed().isEmpty());
+    }
+}
+
+// Registered again on a 1920x1080 screen at 150 % and 200 %.
+namespace {
+
+struct Form1Shown : WindowFixture {
+    Form1Shown() {
+        form.show();
+        ratio = form.devicePixelRatioF();
+    }
+    qreal ratio = 1;
+};
+
+} // namespace
+
+TEST_F(Form1Shown, ReadoutsAtLogicalPointsAreTheSameAtEveryRatio) {
+    // Taken at ratio 1; the pointer decodes the exact logical picture, never the shown one.
+    struct Case {
+        const char* name;
+        int x, y;
+        bool shown;
+        const char* labels[7];
+    };
+    const Case cases[] = {
+        {"Tiz Muhayyer",
+         262,
+         12,
+         true,
+         {"Tiz Muhayyer  1319.948   Hz", "", "", "Karar sesinden 212 koma, 4800.00 Sent tizde", "",
+          "Piyanoda    E      6     68   nolu tuş", "Derece  9"}},
+        {"Neva",
+         156,
+         441,
+         true,
+         {"Neva  440.000   Hz", "", "", "Karar sesinden 128 koma, 2898.11 Sent tizde", "",
+          "Piyanoda    A      4     49   nolu tuş", "Derece  93"}},
+        {"Neva's disc, at its edge",
+         161,
+         441,
+         true,
+         {"Neva  440.000   Hz", "", "", "Karar sesinden 128 koma, 2898.11 Sent tizde", "",
+          "Piyanoda    A      4     49   nolu tuş", "Derece  93"}},
+        {"Nim Hicaz, between two main pitches",
+         76,
+         350,
+         true,
+         {"Nim Hicaz  412.148   Hz", "Neva perdesinden 5 koma pestte",
+          "Çargah perdesinden 4 koma tizde", "Karar sesinden 123 koma, 2784.91 Sent tizde", "", "",
+          "Derece  98"}},
+        {"Rast's disc, off its centre",
+         434,
+         166,
+         true,
+         {"Rast  293.345   Hz", "", "", "Karar sesinden 97 koma, 2196.23 Sent tizde", "",
+          "Piyanoda    D      4     42   nolu tuş", "Derece  124"}},
+        {"the tonic inside its ring",
+         262,
+         118,
+         true,
+         {"Kaba Kaba Dügah  82.497   Hz", "", "", "Karar sesi üzerinde", "",
+          "Piyanoda    E      2     20   nolu tuş", "Derece  221"}},
+        // No pitch: the frame hides, the lines keep the last texts.
+        {"blue line",
+         279,
+         120,
+         false,
+         {"Kaba Kaba Dügah  82.497   Hz", "", "", "Karar sesi üzerinde", "",
+          "Piyanoda    E      2     20   nolu tuş", "Derece  221"}},
+        {"red ray",
+         262,
+         250,
+         false,
+         {"Kaba Kaba Dügah  82.497   Hz", "", "", "Karar sesi üzerinde", "",
+          "Piyanoda    E      2     20   nolu tuş", "Derece  221"}},
+        {"unnamed pitch",
+         320,
+         20,
+         false,
+         {"Kaba Kaba Dügah  82.497   Hz", "", "", "Karar sesi üzerinde", "",
+          "Piyanoda    E      2     20   nolu tuş", "Derece  221"}},
+    };
+    SCOPED_TRACE(ratio);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moveOver(picture1(), c.x, c.y);
+        EXPECT_EQ(!child<QFrame>("Frame1")->isHidden(), c.shown);
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(label(k + 1), localised(c.labels[k])) << "Label" << k + 1;
+    }
+}
+
+TEST_F(Form1Shown, SpiralShowsOneDevicePixelLines) {
+    if (ratio == 1)
+        GTEST_SKIP() << "at ratio 1 a logical pixel is a device pixel";
+    PictureBox* spiral = picture1();
+    const QImage shown = spiral->grab(spiral->contentsRect()).toImage();
+    ASSERT_EQ(shown.devicePixelRatio(), ratio);
+    // The red ray from the centre up to index 221 at (262, 118): below the tonic's ring and
+    // above the centre it is alone within six pixels either side.
+    const QRgb red = qRgb(255, 0, 0);
+    for (int y = int(std::ceil(135 * ratio)); y < int(245 * ratio); ++y) {
+        std::vector<int> columns;
+        for (int x = int(256 * ratio); x < int(269 * ratio); ++x)
+            if ((shown.pixel(x, y) | 0xFF000000u) == red)
+                columns.push_back(x);
+        ASSERT_EQ(columns.size(), 1u) << "device row " << y;
+        EXPECT_GE(columns[0], int(262 * ratio));
+        EXPECT_LT(columns[0], int(std::ceil(263 * ratio)));
+    }
+    EXPECT_EQ(spiral->point(262, 200), platform::rgb(255, 0, 0)) << "read back stays logical";
+}
+
+TEST(Form1OnScreen, WindowLiesInsideTheScreenAndEveryControlCanBeReached) {
+    platform::RecordingSoundOutput sound;
+    Form1 form(dataFile(), &sound);
+    const QRect available = form.screen()->availableGeometry();
+    // The place asked for, with a usual title bar and edges: a window manager that keeps it
+    // shows the whole window (the offscreen screen would move it inside by itself).
+    const QRect framed = form.geometry().marginsAdded(QMargins(4, 30, 4, 4));
+    if (framed.width() <= available.width() && framed.height() <= available.height()) {
+        EXPECT_TRUE(available.contains(framed)) << framed.y() << " " << framed.bottom();
+    }
+    platform::ScreenFit fit(form);
+    QWidget& top = fit.topLevel();
+    EXPECT_TRUE(available.contains(top.frameGeometry()))
+        << "frame " << top.frameGeometry().x() << "," << top.frameGeometry().y() << " "
+        << top.frameGeometry().width() << "x" << top.frameGeometry().height();
+    auto* area = qobject_cast<QScrollArea*>(&top);
+    if (!area)
+        return; // the whole window is on the screen
+    // Each control's far corner, the bottom-right one last, can be scrolled into view.
+    for (const char* name : {"HScroll1", "Label11", "List1", "Picture2", "Picture1"}) {
+        SCOPED_TRACE(name);
+        auto* control = form.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        const QPoint corner = control->mapTo(&form, control->rect().bottomRight());
+        area->ensureVisible(corner.x(), corner.y());
+        EXPECT_TRUE(area->viewport()->rect().contains(form.mapTo(area->viewport(), corner)));
     }
 }
