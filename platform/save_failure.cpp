@@ -1,5 +1,6 @@
 #include "save_failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDevice>
 
@@ -10,16 +11,16 @@ QString saveFailureMessage(const QString& path, const QFileDevice& file) {
     switch (file.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        reason = QStringLiteral("dosya açılamadı");
+        reason = QCoreApplication::translate("platform", "dosya açılamadı");
         break;
     case QFileDevice::RenameError:
-        reason = QStringLiteral("geçici dosya yerine konamadı");
+        reason = QCoreApplication::translate("platform", "geçici dosya yerine konamadı");
         break;
     default:
-        reason = QStringLiteral("yazılamadı");
+        reason = QCoreApplication::translate("platform", "yazılamadı");
         break;
     }
-    return QStringLiteral("\"%1\" dosyası kaydedilemedi: %2 (%3)")
+    return QCoreApplication::translate("platform", "\"%1\" dosyası kaydedilemedi: %2 (%3)")
         .arg(QDir::toNativeSeparators(path), reason, file.errorString());
 }
 

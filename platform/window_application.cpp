@@ -8,9 +8,17 @@ namespace platform {
 
 namespace {
 
-QString& intro() {
-    static QString text = QString::fromUtf8("Beklenmeyen bir hata oluştu; işlem yapılamadı:");
+// Set by a window that words it itself; else the shared text in the window's language.
+QString& ownIntro() {
+    static QString text;
     return text;
+}
+
+QString intro() {
+    if (!ownIntro().isEmpty())
+        return ownIntro();
+    return QCoreApplication::translate("platform",
+                                       "Beklenmeyen bir hata oluştu; işlem yapılamadı:");
 }
 
 } // namespace
@@ -43,7 +51,7 @@ void unexpectedError(const QString& error) {
 }
 
 void setUnexpectedErrorIntro(const QString& text) {
-    intro() = text;
+    ownIntro() = text;
 }
 
 } // namespace platform

@@ -1,0 +1,91 @@
+#include "message_box.h"
+#include "save_failure.h"
+#include "window_language.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using platform::Language;
+
+// Counts the LanguageChange events a window gets.
+class Window : public QWidget {
+public:
+    int changes = 0;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            ++changes;
+        QWidget::changeEvent(event);
+    }
+};
+
+QString okButtonText() {
+    const auto box = platform::makeMessageBox(nullptr, QStringLiteral("x"));
+    return box->button(QMessageBox::Ok)->text();
+}
+
+TEST(WindowLanguage, theToolkitsAndTheSharedTextsFollowTheLanguage) {
+    Window window;
+    platform::setLanguage(Language::Turkish);
+    EXPECT_EQ(platform::language(), Language::Turkish);
+    EXPECT_EQ(okButtonText(), QStringLiteral("Tamam")) << "the toolkit's own Turkish";
+    EXPECT_EQ(QCoreApplication::translate("platform", "yazılamadı"), QStringLiteral("yazılamadı"));
+
+    const int before = window.changes;
+    platform::setLanguage(Language::English);
+    QCoreApplication::processEvents(); // the change reaches the windows through the event queue
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::language(), Language::English);
+    EXPECT_GT(window.changes, before) << "windows hear of the change";
+    EXPECT_EQ(okButtonText(), QStringLiteral("OK"));
+    EXPECT_EQ(QCoreApplication::translate("platform", "yazılamadı"),
+              QStringLiteral("it could not be written"));
+    platform::setLanguage(Language::Turkish);
+    EXPECT_EQ(okButtonText(), QStringLiteral("Tamam"));
+}
+
+TEST(WindowLanguage, theMenuChoiceIsKeptForEveryProgramAndTheCommandLineOverridesIt) {
+    const std::filesystem::path file = runtime::settingsFile();
+    ASSERT_NE(file.string().find("test-config"), std::string::npos)
+        << "tests never touch the user's settings: " << file;
+    std::filesystem::remove(file);
+    EXPECT_EQ(platform::startLanguage(std::nullopt), Language::Turkish) << "nothing saved";
+
+    QWidget window;
+    QAction* entry = platform::languageMenuAction(&window);
+    ASSERT_NE(entry->menu(), nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("Dil / Language"));
+    auto* english = entry->menu()->findChild<QAction*>(QStringLiteral("actionLanguage_en"));
+    auto* turkish = entry->menu()->findChild<QAction*>(QStringLiteral("actionLanguage_tr"));
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(turkish, nullptr);
+    emit entry->menu()->aboutToShow();
+    EXPECT_TRUE(turkish->isChecked());
+
+    english->trigger();
+    EXPECT_EQ(platform::language(), Language::English);
+    EXPECT_EQ(runtime::savedLanguage(), Language::English) << "what another program reads";
+    EXPECT_EQ(platform::startLanguage(std::nullopt), Language::English);
+    EXPECT_EQ(platform::startLanguage(Language::Turkish), Language::Turkish);
+    emit entry->menu()->aboutToShow();
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(turkish->isChecked());
+
+    turkish->trigger();
+    EXPECT_EQ(runtime::savedLanguage(), Language::Turkish);
+    EXPECT_EQ(platform::language(), Language::Turkish);
+    std::filesystem::remove(file);
+}
+
+} // namespace
