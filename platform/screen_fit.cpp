@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -76,8 +77,18 @@ ScreenFit::ScreenFit(QWidget& window)
     QObject::connect(&window, &QWidget::windowTitleChanged, m_area.get(), &QWidget::setWindowTitle);
     m_area->setWidgetResizable(false);
     m_area->setWidget(&window);
-    // The bars take room of their own: the area keeps them inside the fitted size.
-    m_area->resize(fitted);
+    // A bar takes room of its own: one direction that fits alone gets that room
+    // too where the screen has it, so it needs no bar of its own.
+    const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area.get());
+    const int edges = 2 * m_area->frameWidth();
+    const QSize room =
+        sizeOnScreen(QSize(1 << 20, 1 << 20), screen->availableGeometry(), assumedFrame);
+    QSize areaSize = fitted;
+    if (fitted.width() == size.width())
+        areaSize.setWidth(std::min(room.width(), size.width() + bar + edges));
+    if (fitted.height() == size.height())
+        areaSize.setHeight(std::min(room.height(), size.height() + bar + edges));
+    m_area->resize(areaSize);
     m_area->show();
     keepInside(*m_area, screen->availableGeometry());
 }

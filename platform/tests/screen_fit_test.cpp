@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using platform::ScreenFit;
@@ -61,6 +62,10 @@ TEST(ScreenFit, aWindowTooLargeForTheScreenScrollsAndEveryControlStaysReachable)
             EXPECT_EQ(top.windowTitle(), QStringLiteral("Perde tablosu"));
             EXPECT_FALSE(top.windowIcon().pixmap(32, 32).isNull()) << "the program's own icon";
             if (auto* area = qobject_cast<QScrollArea*>(&top)) {
+                // A window that is only too tall scrolls only up and down.
+                if (c.size.width() < available.width() - 100) {
+                    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+                }
                 area->ensureWidgetVisible(corner);
                 const QRect seen(corner->mapTo(area->viewport(), QPoint(0, 0)), corner->size());
                 EXPECT_TRUE(area->viewport()->rect().contains(seen)) << "the corner can be reached";

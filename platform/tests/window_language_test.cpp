@@ -1,14 +1,17 @@
 #include "message_box.h"
 #include "save_failure.h"
+#include "translation_checks.h"
 #include "window_language.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,6 +89,58 @@ TEST(WindowLanguage, theMenuChoiceIsKeptForEveryProgramAndTheCommandLineOverride
     EXPECT_EQ(runtime::savedLanguage(), Language::Turkish);
     EXPECT_EQ(platform::language(), Language::Turkish);
     std::filesystem::remove(file);
+}
+
+} // namespace
+
+namespace {
+
+// A window that gives its texts again when the language changes.
+class Speaking : public QWidget {
+public:
+    Speaking() {
+        label = new QLabel(this);
+        label->setObjectName(QStringLiteral("label"));
+        name = new QLabel(QStringLiteral("Rast"), this);
+        retranslate();
+    }
+    QLabel* label;
+    QLabel* name;
+    bool forgetsOne = false;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    void retranslate() {
+        label->setText(QCoreApplication::translate("platform", "yazılamadı"));
+        label->setToolTip(forgetsOne ? QStringLiteral("yazılamadı")
+                                     : QCoreApplication::translate("platform", "yazılamadı"));
+    }
+};
+
+TEST(WindowLanguage, theTranslationCheckFindsTextsLeftInTurkish) {
+    const QString files = QStringLiteral(KOMA_PLATFORM_TRANSLATIONS);
+    const auto names = [](const QString& text) { return text == QLatin1String("Rast"); };
+    Speaking window;
+    platform::testing::expectSpeaksEnglishWhole(window, {files}, names);
+    window.forgetsOne = true;
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        platform::testing::expectSpeaksEnglishWhole(window, {files}, names);
+    }
+    // The tooltip left in Turkish, and nothing else.
+    ASSERT_GE(failures.size(), 1);
+    for (int i = 0; i < failures.size(); ++i)
+        EXPECT_NE(std::string(failures.GetTestPartResult(i).message()).find("\"yazılamadı\""),
+                  std::string::npos)
+            << failures.GetTestPartResult(i).message();
 }
 
 } // namespace
