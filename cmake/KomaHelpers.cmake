@@ -85,3 +85,19 @@ function(koma_add_scaled_runs name)
       "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_SCALE_FACTOR=${scale};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}.scale${scale};LANG=tr_TR.UTF-8;LC_ALL=tr_TR.UTF-8")
   endforeach()
 endfunction()
+
+# koma_add_translations(<target> <name>)
+#
+# The English texts of <target>: translations/<name>_en.ts in the calling
+# folder (Turkish, the sources' language, needs none), compiled to
+# <name>_en.qm at build time, embedded under :/i18n/ and installed to
+# share/koma-suite/translations. `cmake --build build --target <target>_lupdate`
+# brings the .ts file up to date with the sources.
+function(koma_add_translations target name)
+  set(ts ${CMAKE_CURRENT_SOURCE_DIR}/translations/${name}_en.ts)
+  qt_add_lupdate(${target} TS_FILES ${ts} OPTIONS -no-obsolete -locations none)
+  qt_add_lrelease(${target} TS_FILES ${ts} QM_FILES_OUTPUT_VARIABLE qm_files)
+  qt_add_resources(${target} ${name}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+                   FILES ${qm_files})
+  install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/koma-suite/translations)
+endfunction()
