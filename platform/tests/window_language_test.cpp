@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -56,6 +58,26 @@ TEST(WindowLanguage, theToolkitsAndTheSharedTextsFollowTheLanguage) {
               QStringLiteral("it could not be written"));
     platform::setLanguage(Language::Turkish);
     EXPECT_EQ(okButtonText(), QStringLiteral("Tamam"));
+}
+
+// Under Turkish the toolkit's own dialogs and menus speak Turkish too.
+TEST(WindowLanguage, aSaveDialogAndATextBoxsMenuSpeakTurkish) {
+    platform::setLanguage(Language::Turkish);
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << a->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(items.contains(QStringLiteral("&Kopyala"))) << items.join(" ").toStdString();
+    EXPECT_TRUE(items.contains(QStringLiteral("Ya&pıştır"))) << items.join(" ").toStdString();
+    QFileDialog dialog(nullptr, QStringLiteral("Kaydet"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList buttons;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        buttons << b->text();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("&Kaydet"))) << buttons.join(" ").toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("İptal"))) << buttons.join(" ").toStdString();
 }
 
 TEST(WindowLanguage, theMenuChoiceIsKeptForEveryProgramAndTheCommandLineOverridesIt) {
