@@ -17,15 +17,41 @@ constexpr std::string_view kRule =
     " -------------------------------------------------------------\n";
 constexpr std::string_view kStars =
     " *************************************************************\n";
-constexpr std::string_view kColumnHead =
+constexpr DialogueTexts kTurkish{
+    " temel frekansi giriniz:\n",
+    " oranlamak istediginiz frekansi giriniz\n (cikmak icin ctrl+c'ye basiniz)\n",
     " rasyonel      |  rasyonel oranin|   hata    |  bagil hata    \n"
     "     oran      |  reel karsiligi |  (cent)   |  (birimsiz)    \n"
-    " --------------|-----------------|-----------|----------------\n";
+    " --------------|-----------------|-----------|----------------\n",
+    " oran sonlu bir sayi degil; kesir aranmadi\n",
+    " oran negatif; kesir aranmadi\n",
+    " tolerans icinde kesir bulunamadi\n",
+    " girdi sonu: frekans okunamadi\n",
+    " gecersiz girdi: \"",
+    "\" bir sayi degil\n",
+    "program aborting due to control-C event",
+    "program aborting due to control-BREAK event",
+    "program aborting due to menu-CLOSE event",
+};
 
-// Shown instead of rows where no search makes sense or none succeeded.
-constexpr std::string_view kNotFinite = " oran sonlu bir sayi degil; kesir aranmadi\n";
-constexpr std::string_view kNegative = " oran negatif; kesir aranmadi\n";
-constexpr std::string_view kNoFraction = " tolerans icinde kesir bulunamadi\n";
+// The notices were English already; they stay as they are, so that whatever
+// watches for them finds them in either language.
+constexpr DialogueTexts kEnglish{
+    " enter the base frequency:\n",
+    " enter the frequency to compare\n (press ctrl+c to quit)\n",
+    " rational      |  decimal value  |   error   |  relative error\n"
+    "     ratio     |  of the fraction|  (cent)   |  (unitless)    \n"
+    " --------------|-----------------|-----------|----------------\n",
+    " ratio is not a finite number; no fractions searched\n",
+    " ratio is negative; no fractions searched\n",
+    " no fraction found within the tolerance\n",
+    " end of input: no frequency read\n",
+    " invalid input: \"",
+    "\" is not a number\n",
+    kTurkish.controlC,
+    kTurkish.controlBreak,
+    kTurkish.menuClose,
+};
 
 class RowPrinter final : public RowSink {
 public:
@@ -67,7 +93,8 @@ std::string shown(std::string_view text) {
 }
 
 // One request: false when the dialogue has to end, after the report.
-bool request(std::istream& in, std::ostream& out, std::ostream& err, float& value) {
+bool request(std::istream& in, std::ostream& out, std::ostream& err, const DialogueTexts& texts,
+             float& value) {
     out.flush();
     const ReadResult result = readValue(in);
     switch (result.kind) {
@@ -77,18 +104,18 @@ bool request(std::istream& in, std::ostream& out, std::ostream& err, float& valu
     case ReadKind::Keep:
         return true;
     case ReadKind::NotANumber:
-        err << " gecersiz girdi: \"" << shown(result.text) << "\" bir sayi degil\n";
+        err << texts.notANumberBefore << shown(result.text) << texts.notANumberAfter;
         break;
     case ReadKind::EndOfInput:
-        err << " girdi sonu: frekans okunamadi\n";
+        err << texts.endOfInput;
         break;
     }
     err.flush();
     return false;
 }
 
-void printHead(std::ostream& out, std::string& line, float base, float frequency, float ratio,
-               float cents) {
+void printHead(std::ostream& out, const DialogueTexts& texts, std::string& line, float base,
+               float frequency, float ratio, float cents) {
     line.assign(kRule);
     line += "    f_1  = ";
     appendFixed(line, base, 8, 3);
@@ -100,25 +127,30 @@ void printHead(std::ostream& out, std::string& line, float base, float frequency
     appendFixed(line, cents, 6, 1);
     line += " cent\n";
     line += kRule;
-    line += kColumnHead;
+    line += texts.columnHead;
     out << line;
 }
 
 } // namespace
 
-int runDialogue(std::istream& in, std::ostream& out, std::ostream& err) {
+const DialogueTexts& dialogueTexts(runtime::Language language) {
+    return language == runtime::Language::English ? kEnglish : kTurkish;
+}
+
+int runDialogue(std::istream& in, std::ostream& out, std::ostream& err,
+                const DialogueTexts& texts) {
     float base = 0.0f;
     float frequency = 0.0f;
     float cents = 0.0f;
     std::string line;
 
-    out << " temel frekansi giriniz:\n";
-    if (!request(in, out, err, base)) {
+    out << texts.baseRequest;
+    if (!request(in, out, err, texts, base)) {
         return EXIT_FAILURE;
     }
     for (;;) {
-        out << " oranlamak istediginiz frekansi giriniz\n (cikmak icin ctrl+c'ye basiniz)\n";
-        if (!request(in, out, err, frequency)) {
+        out << texts.frequencyRequest;
+        if (!request(in, out, err, texts, frequency)) {
             return EXIT_FAILURE;
         }
         const auto ratio =
@@ -127,17 +159,17 @@ int runDialogue(std::istream& in, std::ostream& out, std::ostream& err) {
         if (ratio != 0.0f) {
             cents = centsOf(ratio);
         }
-        printHead(out, line, base, frequency, ratio, cents);
+        printHead(out, texts, line, base, frequency, ratio, cents);
 
         if (!std::isfinite(ratio)) {
-            out << kNotFinite;
+            out << texts.notFinite;
         } else if (ratio < 0.0f) {
-            out << kNegative;
+            out << texts.negative;
         } else {
             RowPrinter printer(out);
             if (search_fractions(ratio, kStopTolerance, kFilterTolerance, printer) ==
                 SearchEnd::Exhausted) {
-                out << kNoFraction;
+                out << texts.noFraction;
             }
         }
         out << kStars << kStars;

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstddef>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -17,39 +19,39 @@ namespace {
 // Set once before the handlers are installed: on a terminal the echoed "^C"
 // leaves the cursor mid-line, so the notice starts on a line of its own.
 volatile std::sig_atomic_t g_errorOnTerminal = 0;
+// The notices of the run's language, also set before the handlers.
+const tolvane::DialogueTexts* g_texts = &tolvane::dialogueTexts(runtime::Language::Turkish);
 
-constexpr char kControlC[] = "\nprogram aborting due to control-C event\n";
-constexpr char kControlBreak[] = "\nprogram aborting due to control-BREAK event\n";
-constexpr char kMenuClose[] = "\nprogram aborting due to menu-CLOSE event\n";
-
-// Only write and _exit in here: the interrupt may land in the middle of any
-// stream operation, so nothing buffered is touched and nothing is flushed.
-extern "C" void abortOnEvent(int signal) {
-    const char* text = kMenuClose;
-    std::size_t length = sizeof kMenuClose - 1;
-    if (signal == SIGINT) {
-        text = kControlC;
-        length = sizeof kControlC - 1;
-    } else if (signal == SIGQUIT) {
-        text = kControlBreak;
-        length = sizeof kControlBreak - 1;
-    }
-    if (!g_errorOnTerminal) {
-        ++text;
-        --length;
-    }
+void writeAll(const char* text, std::size_t length) {
     while (length > 0) {
         const ssize_t written = ::write(STDERR_FILENO, text, length);
         if (written <= 0) {
-            break;
+            return;
         }
         text += written;
         length -= static_cast<std::size_t>(written);
     }
+}
+
+// Only write and _exit in here: the interrupt may land in the middle of any
+// stream operation, so nothing buffered is touched and nothing is flushed.
+extern "C" void abortOnEvent(int signal) {
+    std::string_view notice = g_texts->menuClose;
+    if (signal == SIGINT) {
+        notice = g_texts->controlC;
+    } else if (signal == SIGQUIT) {
+        notice = g_texts->controlBreak;
+    }
+    if (g_errorOnTerminal) {
+        writeAll("\n", 1);
+    }
+    writeAll(notice.data(), notice.size());
+    writeAll("\n", 1);
     ::_exit(128 + signal);
 }
 
-void installInterruptHandlers() {
+void installInterruptHandlers(const tolvane::DialogueTexts& texts) {
+    g_texts = &texts;
     g_errorOnTerminal = ::isatty(STDERR_FILENO) ? 1 : 0;
     const int signals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
 
@@ -70,18 +72,29 @@ void installInterruptHandlers() {
 }
 
 const runtime::ProgramInfo program{
-    "tolvane", "Asks for a base frequency f_1, then again and again for a frequency f, and\n"
-               "prints both, their ratio as a number and in cents, and the fractions near\n"
-               "the ratio with their errors. Reads one number a line from standard input;\n"
-               "ends at the end of the input (exit status 1) or on an interrupt."};
+    "tolvane",
+    "Asks for a base frequency f_1, then again and again for a frequency f, and\n"
+    "prints both, their ratio as a number and in cents, and the fractions near\n"
+    "the ratio with their errors. Reads one number a line from standard input;\n"
+    "ends at the end of the input (exit status 1) or on an interrupt.",
+    false, "FILE",
+    "Bir temel frekans f_1, ardından tekrar tekrar bir f frekansı sorar; ikisini,\n"
+    "oranlarını sayı ve sent olarak ve orana yakın kesirleri hatalarıyla yazar.\n"
+    "Standart girdiden her satırda bir sayı okur; girdi bitince (çıkış durumu 1)\n"
+    "ya da bir kesme sinyaliyle sona erer."};
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::optional<runtime::Language> saved = runtime::savedLanguage();
+    runtime::StartOptions options;
     if (const auto status =
-            runtime::answerCommandLine({argv + 1, argv + argc}, program, std::cout, std::cerr))
+            runtime::answerCommandLine({argv + 1, argv + argc}, program, std::cout, std::cerr,
+                                       options, saved.value_or(runtime::Language::Turkish)))
         return *status;
-    installInterruptHandlers();
+    const tolvane::DialogueTexts& texts = tolvane::dialogueTexts(
+        options.language.value_or(saved.value_or(runtime::Language::Turkish)));
+    installInterruptHandlers(texts);
     std::ios::sync_with_stdio(false);
-    return tolvane::runDialogue(std::cin, std::cout, std::cerr);
+    return tolvane::runDialogue(std::cin, std::cout, std::cerr, texts);
 }
