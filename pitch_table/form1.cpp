@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "code_page.h"
+#include "fitted_text.h"
 #include "message_box.h"
 #include "numbers.h"
 #include "readout.h"
@@ -12,6 +13,7 @@
 #include "staff_drawing.h"
 #include "tone.h"
 #include "twips.h"
+#include "window_language.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,8 +34,6 @@
 namespace pitch_table {
 
 namespace {
-
-const QString loadFailure = QStringLiteral("dosya yüklü değil veya dosya bulunamadı");
 
 /** The readout frame keeps the pointer's events to itself: the spiral under it sees none. */
 class ReadoutFrame : public QFrame {
@@ -91,12 +91,12 @@ QString damageMessage(const QString& dataFile, const TableDamage& damage) {
     const QString file = QDir::toNativeSeparators(dataFile);
     QStringList lines;
     if (damage.isShort())
-        lines << QStringLiteral("\"%1\" dosyası eksik: %2 kaydın yalnız %3 tanesi tam; "
-                                "kalan perdeler boş")
+        lines << Form1::tr("\"%1\" dosyası eksik: %2 kaydın yalnız %3 tanesi tam; "
+                           "kalan perdeler boş")
                      .arg(file, text(pitchCount), text(damage.wholeRecords));
     if (damage.badFrequencies != 0)
-        lines << QStringLiteral("\"%1\" dosyasında %2 kaydın frekansı geçersiz, ilki %3. kayıt; "
-                                "bu perdelerin frekansı gösterilmez, çalınmaz")
+        lines << Form1::tr("\"%1\" dosyasında %2 kaydın frekansı geçersiz, ilki %3. kayıt; "
+                           "bu perdelerin frekansı gösterilmez, çalınmaz")
                      .arg(file, text(damage.badFrequencies), text(damage.firstBadFrequency));
     return lines.join('\n');
 }
@@ -125,7 +125,6 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     if (!m_chooseSaveFile)
         m_chooseSaveFile = platform::saveDialogInLastFolder();
     setObjectName("Form1");
-    setWindowTitle("Perde tablosu");
     const QRect place = platform::twipRect(1680, 1920, 10275, 9375);
     resize(place.size());
     move(placeOnScreen(screen(), place.topLeft(), place.size()));
@@ -144,13 +143,20 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     List1->setTextElideMode(Qt::ElideNone);
     platform::placeTwips(List1, 240, 3240, 1695, 5910);
     // From the list's context menu, or by the key while the list has the focus.
-    actionSaveScl = new QAction(QStringLiteral("Scala dosyası olarak kaydet…"), this);
+    actionSaveScl = new QAction(this);
     actionSaveScl->setObjectName("actionSaveScl");
     actionSaveScl->setShortcut(QKeySequence::Save);
     actionSaveScl->setShortcutContext(Qt::WidgetShortcut);
     actionSaveScl->setEnabled(false); // the header item names no tonic
     List1->addAction(actionSaveScl);
+    // The language from the list's menu and from the window's background.
+    QAction* language = platform::languageMenuAction(this);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    List1->addActions({separator, language});
     List1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(language);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionSaveScl, &QAction::triggered, this, &Form1::saveScl);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
@@ -192,16 +198,15 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     HScroll1->setPageStep(5);
     HScroll1->setTracking(false); // a drag reports Scroll while moving, Change once released
     m_toneSeconds = static_cast<std::int16_t>(HScroll1->value());
-    Label[3]->setText(
-        QString::fromStdString("Süre = " + runtime::numberToText(m_toneSeconds) + " saniye"));
-    showLengthIn(Label11); // the length beside the bar from the start, not a placeholder
+    // The caption, the action, the length beside the bar (from the start, not a placeholder)
+    // and in the fourth line.
+    retranslate();
     applyFrequencyRule(m_pitchTable);
     if (!TabloOkuDat(dataFile))
         return;
     spiral1();
     Frame1->hide();
     drawEmptyStaff(*Picture2);
-    setToolTips();
     m_loaded = true;
 
     connect(Picture1, &platform::PictureBox::mouseMove, this,
@@ -224,6 +229,7 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     });
     connect(HScroll1, &QScrollBar::sliderMoved, this, [this](int value) {
         m_toneSeconds = static_cast<std::int16_t>(value);
+        m_fourthLine = FourthLine::DraggedLength;
         showLengthIn(Label[3]);
     });
 }
@@ -233,17 +239,49 @@ Form1::~Form1() {
 }
 
 void Form1::showLengthIn(QLabel* label) {
-    label->setText(
-        QString::fromStdString("süre = " + runtime::numberToText(m_toneSeconds) + " saniye"));
+    platform::showFitted(label, tr("süre = %1 saniye").arg(text(m_toneSeconds)));
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Form1::retranslate() {
+    setWindowTitle(tr("Perde tablosu"));
+    actionSaveScl->setText(tr("Scala dosyası olarak kaydet…"));
+    if (List1->count() != 0 && List1->item(0)->data(Qt::UserRole).toInt() == 0)
+        List1->item(0)->setText(tr("     KARAR SESI"));
+    showLengthIn(Label11);
+    setToolTips();
+    if (m_labelsIndex != 0)
+        fillLabels(m_labelsIndex);
+    if (m_fourthLine == FourthLine::StartLength)
+        platform::showFitted(Label[3], tr("Süre = %1 saniye").arg(text(m_toneSeconds)));
+    else if (m_fourthLine == FourthLine::DraggedLength)
+        showLengthIn(Label[3]);
+}
+
+ReadoutWording Form1::wording() const {
+    // English needs no letter beyond Windows-1254, the table's code page.
+    const auto words = [](const QString& t) { return platform::toWindows1254(t).toStdString(); };
+    return {words(tr("%1 perdesinden %2 koma pestte")),
+            words(tr("%1 perdesinden %2 koma tizde")),
+            words(tr("Karar sesi üzerinde")),
+            words(tr("Karar sesinden %1 koma, %2 Sent tizde")),
+            words(tr("Karar sesinden %1 koma, %2 Sent pestte")),
+            words(tr("Piyanoda    %1    %2    %3   nolu tuş")),
+            words(tr("Derece  %1"))};
 }
 
 bool Form1::TabloOkuDat(const QString& dataFile) {
     List1->clear();
-    auto* header = new QListWidgetItem("     KARAR SESI", List1);
+    auto* header = new QListWidgetItem(tr("     KARAR SESI"), List1);
     header->setData(Qt::UserRole, 0);
     const std::optional<std::string> bytes = readFileBytes(dataFile.toStdString());
     if (!bytes) {
-        platform::showMessage(this, loadFailure);
+        platform::showMessage(this, tr("dosya yüklü değil veya dosya bulunamadı"));
         return false;
     }
     // The file's records replace everything, the computed frequencies included.
@@ -253,6 +291,7 @@ bool Form1::TabloOkuDat(const QString& dataFile) {
         auto* item = new QListWidgetItem(shown(entry.text), List1);
         item->setData(Qt::UserRole, entry.data);
     }
+    List1->item(0)->setText(tr("     KARAR SESI"));
     List1->setCurrentRow(List1->count() - 1);
     // A damaged file is still shown: only its damaged pitches are left out.
     if (const TableDamage damage = findDamage(*bytes); damage.any())
@@ -319,12 +358,20 @@ void Form1::showReadout(int index, double y) {
         const auto fark = static_cast<std::int16_t>(n.fark);
         notaciz(*Picture2, ilk_mi, anaton, fark);
     }
-    for (int k = 0; k < 7; ++k)
-        if (r.labels[k])
-            Label[k]->setText(shown(*r.labels[k]));
+    fillLabels(index);
     Frame1->setVisible(r.complete);
     m_shownIndex = r.complete ? index : 0;
     m_shownY = y;
+}
+
+void Form1::fillLabels(int index) {
+    const Readout r = readout(m_pitchTable, index, tonic(), wording());
+    for (int k = 0; k < 7; ++k)
+        if (r.labels[k])
+            platform::showFitted(Label[k], shown(*r.labels[k]));
+    if (r.labels[3])
+        m_fourthLine = FourthLine::Readout;
+    m_labelsIndex = index;
 }
 
 void Form1::refreshReadout() {
@@ -473,16 +520,15 @@ void Form1::saveScl() {
         return;
     const QString tonicName = List1->selectedItems().front()->text().trimmed();
     if (!octaveFits(t)) {
-        platform::showMessage(this, QStringLiteral("\"%1\" karar sesinin bir oktav yukarısı "
-                                                   "tabloda yok: üstünde yalnız %2 perde var. "
-                                                   "Daha pest bir karar sesi seçin.")
+        platform::showMessage(this, tr("\"%1\" karar sesinin bir oktav yukarısı "
+                                       "tabloda yok: üstünde yalnız %2 perde var. "
+                                       "Daha pest bir karar sesi seçin.")
                                         .arg(tonicName, text(t - 1)));
         return;
     }
-    const QString path =
-        m_chooseSaveFile(this, QStringLiteral("Scala dosyası olarak kaydet"),
-                         QStringLiteral("Scala dosyaları (*.scl);;Tüm dosyalar (*)"),
-                         tonicName + QStringLiteral(".scl"));
+    const QString path = m_chooseSaveFile(this, tr("Scala dosyası olarak kaydet"),
+                                          tr("Scala dosyaları (*.scl);;Tüm dosyalar (*)"),
+                                          tonicName + QStringLiteral(".scl"));
     if (path.isEmpty())
         return;
     // The table's names are Windows-1254; the file is UTF-8, as Scala files are read today.

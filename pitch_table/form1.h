@@ -4,6 +4,7 @@
 
 #include "picture_box.h"
 #include "pitch_record.h"
+#include "readout.h"
 #include "save_dialog.h"
 #include "sound_output.h"
 #include "spiral.h"
@@ -56,6 +57,8 @@ public:
 protected:
     /** The spiral's keys: arrows choose a pitch, Space plays it while held. */
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /** A new language: every text is given again in it, the readout for the same pitch. */
+    void changeEvent(QEvent* event) override;
 
 private:
     bool TabloOkuDat(const QString& dataFile);
@@ -70,6 +73,9 @@ private:
     void stepPitch(int direction);
     bool decodable(int index) const;
     void setToolTips();
+    void retranslate();
+    void fillLabels(int index);
+    ReadoutWording wording() const;
     void play();
     void showLengthIn(QLabel* label);
     void saveScl();
@@ -83,6 +89,14 @@ private:
     // The pitch whose readout is shown (0: none) and the pointer height it was placed for.
     int m_shownIndex = 0;
     double m_shownY = 0;
+    // The pitch whose lines the readout labels hold (0: none yet), shown or not, and what the
+    // fourth line holds: a language change writes them again.
+    int m_labelsIndex = 0;
+    enum class FourthLine {
+        Readout,
+        StartLength,
+        DraggedLength
+    } m_fourthLine = FourthLine::StartLength;
     bool m_spaceHeld = false;
     std::vector<SpiralStep> m_steps;
     bool m_loaded = false;

@@ -67,7 +67,8 @@ protected:
 TEST_F(SaveSclTest, InTheTonicListsContextMenuWhenATonicIsSelected) {
     ASSERT_NE(action(), nullptr);
     EXPECT_EQ(list()->contextMenuPolicy(), Qt::ActionsContextMenu);
-    EXPECT_EQ(list()->actions(), QList<QAction*>{action()});
+    ASSERT_FALSE(list()->actions().isEmpty());
+    EXPECT_EQ(list()->actions().front(), action()) << "first, before the language";
     EXPECT_EQ(action()->text(), "Scala dosyası olarak kaydet…");
     EXPECT_EQ(action()->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_TRUE(action()->isEnabled()) << "start-up selects the lowest main pitch";
