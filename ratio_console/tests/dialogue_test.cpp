@@ -17,12 +17,12 @@ struct Transcript {
     int status = 0;
 };
 
-Transcript run(const std::string& input) {
+Transcript run(const std::string& input, runtime::Language language = runtime::Language::Turkish) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
     Transcript t;
-    t.status = runDialogue(in, out, err);
+    t.status = runDialogue(in, out, err, dialogueTexts(language));
     t.out = out.str();
     t.err = err.str();
     return t;
@@ -58,27 +58,35 @@ void expectLinesInOrder(const std::string& text, const std::vector<std::string>&
     }
 }
 
+using runtime::Language;
+
 const std::string kEndOfInput = " girdi sonu: frekans okunamadi\n";
+const std::string kEndOfInputEnglish = " end of input: no frequency read\n";
 const std::string kColumnRule = " --------------|-----------------|-----------|----------------";
 const std::string kStars = " *************************************************************";
 
 TEST(Dialogue, PrintsCyclesByteForByte) {
     struct Case {
         const char* name;
+        Language language;
         const char* input;
         const char* file;
     };
     const Case cases[] = {
-        {"440 then 523.25", "440\n523.25\n", "cycle_523_25.txt"},
-        {"440 then 660", "440\n660\n", "cycle_660.txt"},
-        {"second value of the first line discarded", "440 660\n523.25\n", "cycle_523_25.txt"},
-        {"blank lines passed over", "\n440\n   \n\t\n523.25\n", "cycle_523_25.txt"},
+        {"440 then 523.25", Language::Turkish, "440\n523.25\n", "cycle_523_25.txt"},
+        {"440 then 660", Language::Turkish, "440\n660\n", "cycle_660.txt"},
+        {"second value of the first line discarded", Language::Turkish, "440 660\n523.25\n",
+         "cycle_523_25.txt"},
+        {"blank lines passed over", Language::Turkish, "\n440\n   \n\t\n523.25\n",
+         "cycle_523_25.txt"},
+        {"English: 440 then 523.25", Language::English, "440\n523.25\n", "cycle_523_25_en.txt"},
+        {"English: 440 then 660", Language::English, "440\n660\n", "cycle_660_en.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Transcript t = run(c.input);
+        const Transcript t = run(c.input, c.language);
         EXPECT_EQ(t.out, golden(c.file));
-        EXPECT_EQ(t.err, kEndOfInput);
+        EXPECT_EQ(t.err, c.language == Language::English ? kEndOfInputEnglish : kEndOfInput);
         EXPECT_EQ(t.status, EXIT_FAILURE);
     }
 }
@@ -173,28 +181,97 @@ TEST(Dialogue, EdgeCasesShowTheirLines) {
 TEST(Dialogue, EndsWithAReportOnEndOfInputOrANonNumber) {
     struct Case {
         const char* name;
+        Language language;
         const char* input;
-        const char* out;
+        std::string out;
         const char* err;
     };
-    const char* const first = " temel frekansi giriniz:\n";
-    const std::string cycle = std::string(first) + " oranlamak istediginiz frekansi giriniz\n"
-                                                   " (cikmak icin ctrl+c'ye basiniz)\n";
+    const std::string first = " temel frekansi giriniz:\n";
+    const std::string cycle = first + " oranlamak istediginiz frekansi giriniz\n"
+                                      " (cikmak icin ctrl+c'ye basiniz)\n";
+    const std::string firstEnglish = " enter the base frequency:\n";
+    const std::string cycleEnglish =
+        firstEnglish + " enter the frequency to compare\n (press ctrl+c to quit)\n";
     const Case cases[] = {
-        {"no input at all", "", first, " girdi sonu: frekans okunamadi\n"},
-        {"only blank lines", "\n \n", first, " girdi sonu: frekans okunamadi\n"},
-        {"end of input at f", "440\n", cycle.c_str(), " girdi sonu: frekans okunamadi\n"},
-        {"abc at f", "440\nabc\n", cycle.c_str(), " gecersiz girdi: \"abc\" bir sayi degil\n"},
-        {"unit after the base", "440Hz\n", first, " gecersiz girdi: \"440Hz\" bir sayi degil\n"},
-        {"control characters shown as ?", "\x01\x7fzz\n", first,
+        {"no input at all", Language::Turkish, "", first, " girdi sonu: frekans okunamadi\n"},
+        {"only blank lines", Language::Turkish, "\n \n", first, " girdi sonu: frekans okunamadi\n"},
+        {"end of input at f", Language::Turkish, "440\n", cycle,
+         " girdi sonu: frekans okunamadi\n"},
+        {"abc at f", Language::Turkish, "440\nabc\n", cycle,
+         " gecersiz girdi: \"abc\" bir sayi degil\n"},
+        {"unit after the base", Language::Turkish, "440Hz\n", first,
+         " gecersiz girdi: \"440Hz\" bir sayi degil\n"},
+        {"control characters shown as ?", Language::Turkish, "\x01\x7fzz\n", first,
          " gecersiz girdi: \"??zz\" bir sayi degil\n"},
+        {"English: no input at all", Language::English, "", firstEnglish,
+         " end of input: no frequency read\n"},
+        {"English: end of input at f", Language::English, "440\n", cycleEnglish,
+         " end of input: no frequency read\n"},
+        {"English: unit after the base", Language::English, "440Hz\n", firstEnglish,
+         " invalid input: \"440Hz\" is not a number\n"},
+        {"English: abc at f", Language::English, "440\nabc\n", cycleEnglish,
+         " invalid input: \"abc\" is not a number\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Transcript t = run(c.input);
+        const Transcript t = run(c.input, c.language);
         EXPECT_EQ(t.out, c.out);
         EXPECT_EQ(t.err, c.err);
         EXPECT_EQ(t.status, EXIT_FAILURE);
+    }
+}
+
+TEST(Dialogue, EnglishLinesInsteadOfRows) {
+    struct Case {
+        const char* name;
+        const char* input;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"zero base frequency", "0\n440\n", " ratio is not a finite number; no fractions searched"},
+        {"negative frequency", "440\n-660\n", " ratio is negative; no fractions searched"},
+        {"ratio too small for the walk", "440\n1e-7\n", " no fraction found within the tolerance"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Transcript t = run(c.input, Language::English);
+        expectLinesInOrder(t.out, {kColumnRule, c.line, kStars, kStars});
+        EXPECT_EQ(t.err, kEndOfInputEnglish);
+    }
+}
+
+// Every word is ASCII and the column heads keep the bars where the rows have them.
+TEST(Dialogue, TextsOfBothLanguagesKeepTheLayout) {
+    for (const Language language : {Language::Turkish, Language::English}) {
+        SCOPED_TRACE(runtime::codeOf(language));
+        const DialogueTexts& texts = dialogueTexts(language);
+        const std::string_view all[] = {
+            texts.baseRequest, texts.frequencyRequest, texts.columnHead,
+            texts.notFinite,   texts.negative,         texts.noFraction,
+            texts.endOfInput,  texts.notANumberBefore, texts.notANumberAfter,
+            texts.controlC,    texts.controlBreak,     texts.menuClose};
+        for (const std::string_view text : all) {
+            for (const char c : text) {
+                EXPECT_TRUE(c == '\n' || (c >= 32 && c < 127)) << text;
+            }
+        }
+        const std::vector<std::string> head = linesOf(std::string(texts.columnHead));
+        ASSERT_EQ(head.size(), 3u);
+        for (const std::string& line : head) {
+            EXPECT_EQ(line.size(), 62u) << line;
+            EXPECT_EQ(line.front(), ' ') << line;
+            std::vector<std::size_t> bars;
+            for (std::size_t at = line.find('|'); at != std::string::npos;
+                 at = line.find('|', at + 1)) {
+                bars.push_back(at + 1);
+            }
+            EXPECT_EQ(bars, (std::vector<std::size_t>{16, 34, 46})) << line;
+        }
+        for (const std::string_view prompt : {texts.baseRequest, texts.frequencyRequest}) {
+            for (const std::string& line : linesOf(std::string(prompt))) {
+                EXPECT_EQ(line.front(), ' ') << line;
+            }
+        }
     }
 }
 
