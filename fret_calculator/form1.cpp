@@ -10,6 +10,7 @@
 #include "scale_file.h"
 #include "scroll_keys.h"
 #include "twips.h"
+#include "window_language.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -35,8 +36,13 @@
 
 namespace mirefa {
 
-const QString Form1::dialogTitle = QStringLiteral("Dizi Dosyası Aç...");
-const QString Form1::dialogFilter = QStringLiteral("Scala Dosyası (*.scl)");
+QString Form1::dialogTitle() {
+    return tr("Dizi Dosyası Aç...");
+}
+
+QString Form1::dialogFilter() {
+    return tr("Scala Dosyası (*.scl)");
+}
 
 namespace {
 
@@ -77,17 +83,12 @@ void setState(QCheckBox* box, int state) {
                                     : Qt::Unchecked);
 }
 
-// The default font runs wider than the one these places were laid out for;
-// a caption that would be cut is narrowed instead, at its given place and size.
+// The default font runs wider than the one these places were laid out for, and
+// English captions run longer than Turkish ones: a caption that would be cut is
+// narrowed instead, at its given place and size.
 void fitCaption(QLabel* label) {
-    const int needed =
-        label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&')));
-    const int room = label->width() - 1;
-    if (needed <= room || needed <= 0)
-        return;
-    QFont f = label->font();
-    f.setStretch(std::max(50, room * 100 / needed));
-    label->setFont(f);
+    label->setFont(platform::fittedFont(label->font(), label->text().remove(QLatin1Char('&')),
+                                        label->width() - 1));
 }
 
 // Wrapping at word boundaries looks for a word's end before it breaks a line
@@ -136,8 +137,8 @@ void showFitted(QLineEdit* box, const QString& value) {
     showText(box, value);
 }
 
-const QString unreachable = QStringLiteral("ulaşılamaz");
-const QString noRatio = QStringLiteral("oran yok");
+const char* const unreachable = QT_TRANSLATE_NOOP("mirefa::Form1", "ulaşılamaz");
+const char* const noRatio = QT_TRANSLATE_NOOP("mirefa::Form1", "oran yok");
 
 } // namespace
 
@@ -157,30 +158,71 @@ Form1::Form1(FileChooser chooseFile, FretExports::SaveChooser chooseSaveFile,
         P_grafik, [this] { return exportedFrets(); }, std::move(chooseSaveFile),
         std::move(choosePaper));
     m_exports->keepShortcutsFrom(this);
-    setTips();
+    retranslate();
+    // The window's own menu, where no control has one of its own.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(platform::languageMenuAction(this));
+    P_grafik->addAction(platform::languageMenuAction(P_grafik));
     setAcceptDrops(true);
     C_hesapla_Click();
 }
 
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Form1::retranslate() {
+    setWindowTitle(tr("Mirefa Hesaplayıcı"));
+    for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it) {
+        const QString caption = tr(it.value());
+        if (auto* label = qobject_cast<QLabel*>(it.key())) {
+            label->setText(caption);
+            fitCaption(label);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(it.key())) {
+            frame->setTitle(caption);
+        } else if (auto* button = qobject_cast<QPushButton*>(it.key())) {
+            button->setText(caption);
+        }
+    }
+    m_exports->retranslate();
+    setTips();
+    // The marks and greying of a box that cannot be used, in the new words.
+    showGeometryFaults(readBoxes());
+    showFretWord();
+}
+
+void Form1::showFretWord() {
+    if (m_fretWord == nullptr)
+        return;
+    const QString word = tr(m_fretWord);
+    showText(txbUzEsik, word);
+    showText(txbUzKopru, word);
+}
+
 void Form1::buildControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Mirefa Hesaplayıcı"));
     setFixedSize(platform::twipsToPixels(10230), platform::twipsToPixels(6150));
     move(platform::twipsToPixels(1845), platform::twipsToPixels(1260));
 
     const auto name = [](QWidget* w, const char* objectName) {
         w->setObjectName(QString::fromUtf8(objectName));
     };
-    const auto label = [&](QWidget* parent, const char* objectName, const char* caption, int l,
+    // Captions are source texts, given in the window's language by retranslate().
+    const auto caption = [this](QWidget* w, const char* source) { m_captions.insert(w, source); };
+    const auto label = [&](QWidget* parent, const char* objectName, const char* source, int l,
                            int t, int w, int h) {
-        auto* lbl = new QLabel(QString::fromUtf8(caption), parent);
+        auto* lbl = new QLabel(parent);
+        caption(lbl, source);
         name(lbl, objectName);
         platform::placeTwips(lbl, l, t, w, h);
         return lbl;
     };
-    const auto clickLabel = [&](QWidget* parent, const char* objectName, const char* caption, int l,
+    const auto clickLabel = [&](QWidget* parent, const char* objectName, const char* source, int l,
                                 int t, int w, int h) {
-        auto* lbl = new ClickLabel(QString::fromUtf8(caption), parent);
+        auto* lbl = new ClickLabel(parent);
+        caption(lbl, source);
         name(lbl, objectName);
         platform::placeTwips(lbl, l, t, w, h);
         return lbl;
@@ -212,51 +254,55 @@ void Form1::buildControls() {
         platform::placeTwips(line, 120, t, 3960 - 120, 15);
     };
 
-    Frame1 = new QGroupBox(QStringLiteral("Enstrüman Geometrisi"), this);
+    Frame1 = new QGroupBox(this);
+    caption(Frame1, QT_TR_NOOP("Enstrüman Geometrisi"));
     name(Frame1, "Frame1");
     platform::placeTwips(Frame1, 120, 120, 4095, 3495);
-    QLabel* Label3 = label(Frame1, "Label3", "Sap &Uzunluğu (mm.) :", 120, 360, 2175, 255);
+    QLabel* Label3 =
+        label(Frame1, "Label3", QT_TR_NOOP("Sap &Uzunluğu (mm.) :"), 120, 360, 2175, 255);
     T_x_sap = textBox(Frame1, "T_x_sap", "1000", 2400, 360, 1575, 285, true);
     Label3->setBuddy(T_x_sap);
-    label(Frame1, "Label1", "Sap Eşik Yüksekliği (mm.) :", 120, 720, 2175, 255);
+    label(Frame1, "Label1", QT_TR_NOOP("Sap Eşik Yüksekliği (mm.) :"), 120, 720, 2175, 255);
     T_hesik_sap = textBox(Frame1, "T_hesik_sap", "2", 2400, 720, 1575, 285, true);
-    label(Frame1, "Label2", "Govde Eşik Yüksekliği (mm.) :", 120, 1080, 2175, 255);
+    label(Frame1, "Label2", QT_TR_NOOP("Govde Eşik Yüksekliği (mm.) :"), 120, 1080, 2175, 255);
     T_hesik_govde = textBox(Frame1, "T_hesik_govde", "5", 2400, 1080, 1575, 285, true);
-    label(Frame1, "Label4", "Perde Yüksekliği (mm.) :", 120, 1440, 2175, 255);
+    label(Frame1, "Label4", QT_TR_NOOP("Perde Yüksekliği (mm.) :"), 120, 1440, 2175, 255);
     T_hperde = textBox(Frame1, "T_hperde", "1", 2400, 1440, 1575, 285, true);
     separatorLine(Frame1, "Line1", 1800);
-    label(Frame1, "Label5", "Boş Tel Uzunluğu (mm.) :", 120, 1920, 2175, 255);
+    label(Frame1, "Label5", QT_TR_NOOP("Boş Tel Uzunluğu (mm.) :"), 120, 1920, 2175, 255);
     T_x_telbos = textBox(Frame1, "T_x_telbos", "", 2400, 1920, 1575, 285, true);
     T_x_telbos->setReadOnly(true);
     separatorLine(Frame1, "Line2", 2280);
-    C_hesapla = new QPushButton(QStringLiteral("&Hesapla"), Frame1);
+    C_hesapla = new QPushButton(Frame1);
+    caption(C_hesapla, QT_TR_NOOP("&Hesapla"));
     name(C_hesapla, "C_hesapla");
     platform::placeTwips(C_hesapla, 120, 2400, 3855, 375);
     C_hesapla->setVisible(false);
-    label(Frame1, "Label10", "Hesaplarken şunları da çiz :", 120, 2880, 2655, 255);
+    label(Frame1, "Label10", QT_TR_NOOP("Hesaplarken şunları da çiz :"), 120, 2880, 2655, 255);
     Ch_opt_ciz_sapesik = checkBox(Frame1, "Ch_opt_ciz_sapesik", 120, 3120, true);
-    ClickLabel* Lbl_opt_ciz_sapesik =
-        clickLabel(Frame1, "Lbl_opt_ciz_sapesik", "Sapı ve eşikleri", 480, 3120, 1455, 255);
+    ClickLabel* Lbl_opt_ciz_sapesik = clickLabel(
+        Frame1, "Lbl_opt_ciz_sapesik", QT_TR_NOOP("Sapı ve eşikleri"), 480, 3120, 1455, 255);
     Ch_opt_ciz_bostel = checkBox(Frame1, "Ch_opt_ciz_bostel", 2040, 3120, false);
     ClickLabel* Lbl_opt_ciz_bostel =
-        clickLabel(Frame1, "Lbl_opt_ciz_bostel", "Boş teli", 2400, 3120, 1575, 255);
+        clickLabel(Frame1, "Lbl_opt_ciz_bostel", QT_TR_NOOP("Boş teli"), 2400, 3120, 1575, 255);
 
-    Frame2 = new QGroupBox(QStringLiteral("Mirefa Hesaplanacak Dizi"), this);
+    Frame2 = new QGroupBox(this);
+    caption(Frame2, QT_TR_NOOP("Mirefa Hesaplanacak Dizi"));
     name(Frame2, "Frame2");
     platform::placeTwips(Frame2, 4770, 120, 5295, 3495);
-    label(Frame2, "Label6", "Dizi Dosyası :", 120, 720, 1215, 255);
+    label(Frame2, "Label6", QT_TR_NOOP("Dizi Dosyası :"), 120, 720, 1215, 255);
     T_dizidosyasi_dosyaadi =
         textBox(Frame2, "T_dizidosyasi_dosyaadi", "", 1560, 660, 2775, 285, false);
     T_dizidosyasi_dosyaadi->setReadOnly(true);
-    label(Frame2, "Label7", "Tanımlama Bilgisi :", 120, 1020, 1455, 255);
+    label(Frame2, "Label7", QT_TR_NOOP("Tanımlama Bilgisi :"), 120, 1020, 1455, 255);
     T_dizidosyasi_aciklama = new QPlainTextEdit(Frame2);
     name(T_dizidosyasi_aciklama, "T_dizidosyasi_aciklama");
     platform::placeTwips(T_dizidosyasi_aciklama, 1560, 1020, 2775, 495);
     T_dizidosyasi_aciklama->setReadOnly(true);
-    label(Frame2, "Label9", "Dizi Elemanları :", 120, 1560, 1335, 255);
+    label(Frame2, "Label9", QT_TR_NOOP("Dizi Elemanları :"), 120, 1560, 1335, 255);
     T_dizi_eleman = textBox(Frame2, "T_dizi_eleman", "", 1560, 1560, 2775, 285, false);
     T_dizi_eleman->setReadOnly(true);
-    label(Frame2, "Label11", "Perde Oranı :", 120, 1860, 1335, 255);
+    label(Frame2, "Label11", QT_TR_NOOP("Perde Oranı :"), 120, 1860, 1335, 255);
     T_perde_oran = textBox(Frame2, "T_perde_oran", "", 1560, 1860, 2775, 285, false);
     T_perde_oran->setReadOnly(true);
     HS_kaydirma = new QScrollBar(Qt::Horizontal, Frame2);
@@ -272,33 +318,34 @@ void Form1::buildControls() {
     // The fret readouts reach to the frame's right margin, so that fifteen digits,
     // a sign and an exponent, or "32767 / 32767", show whole.
     T_dizi_eleman_no = textBox(Frame2, "T_dizi_eleman_no", "", 3600, 2160, 1575, 285, true);
-    label(Frame2, "Label12(0)", "Bu Perdenin Eşiğe Uzaklığı (mm) :", 150, 2490, 2370, 195);
+    label(Frame2, "Label12(0)", QT_TR_NOOP("Bu Perdenin Eşiğe Uzaklığı (mm) :"), 150, 2490, 2370,
+          195);
     txbUzEsik = textBox(Frame2, "txbUzEsik", "", 2760, 2430, 2415, 285, true);
-    label(Frame2, "Label12(1)", "Bu Perdenin Köprüye Uzaklığı (mm) :", 150, 2790, 2565, 195);
+    label(Frame2, "Label12(1)", QT_TR_NOOP("Bu Perdenin Köprüye Uzaklığı (mm) :"), 150, 2790, 2565,
+          195);
     txbUzKopru = textBox(Frame2, "txbUzKopru", "", 2760, 2730, 2415, 285, true);
-    label(Frame2, "Label13", "Diziyi İncelerken :", 120, 3180, 1245, 195);
+    label(Frame2, "Label13", QT_TR_NOOP("Diziyi İncelerken :"), 120, 3180, 1245, 195);
     Ch_opt_ciz_gorperde = checkBox(Frame2, "Ch_opt_ciz_gorperde", 1590, 3150, true);
-    ClickLabel* Lbl_opt_ciz_gorperde = clickLabel(
-        Frame2, "Lbl_opt_ciz_gorperde", "Görüntülenen perdeyi çiz", 1830, 3180, 1755, 195);
+    ClickLabel* Lbl_opt_ciz_gorperde =
+        clickLabel(Frame2, "Lbl_opt_ciz_gorperde", QT_TR_NOOP("Görüntülenen perdeyi çiz"), 1830,
+                   3180, 1755, 195);
     Ch_opt_ciz_tumperde = checkBox(Frame2, "Ch_opt_ciz_tumperde", 3750, 3150, false);
-    ClickLabel* Lbl_opt_ciz_tumperde =
-        clickLabel(Frame2, "Lbl_opt_ciz_tumperde", "Tüm perdeleri çiz", 3990, 3180, 1200, 195);
+    ClickLabel* Lbl_opt_ciz_tumperde = clickLabel(
+        Frame2, "Lbl_opt_ciz_tumperde", QT_TR_NOOP("Tüm perdeleri çiz"), 3990, 3180, 1200, 195);
 
     // Made after Frame2, so that it lies in front of the frame's top strip.
-    C_dizi_ac = new QPushButton(QStringLiteral("Scala Dizi Dosyası &Aç..."), this);
+    C_dizi_ac = new QPushButton(this);
+    caption(C_dizi_ac, QT_TR_NOOP("Scala Dizi Dosyası &Aç..."));
     name(C_dizi_ac, "C_dizi_ac");
     platform::placeTwips(C_dizi_ac, 5310, 360, 4215, 375);
     // The keyboard meets it after the geometry, before the scale that it opens.
     setTabOrder(Ch_opt_ciz_bostel, C_dizi_ac);
 
-    label(this, "Label8", "Temsili Görüntü", 120, 3720, 8655, 255);
+    label(this, "Label8", QT_TR_NOOP("Temsili Görüntü"), 120, 3720, 8655, 255);
     P_grafik = new platform::PictureBox(this);
     name(P_grafik, "P_grafik");
     P_grafik->setBorder(true);
     platform::placeTwips(P_grafik, 120, 3960, 9975, 2055);
-
-    for (QLabel* l : findChildren<QLabel*>())
-        fitCaption(l);
 
     connect(C_hesapla, &QPushButton::clicked, this, [this] { C_hesapla_Click(); });
     connect(C_dizi_ac, &QPushButton::clicked, this, &Form1::C_dizi_ac_Click);
@@ -367,9 +414,10 @@ void Form1::setTips() {
 
 void Form1::setTip(QWidget* control, const QString& warning) {
     const QString usual = m_tips.value(control);
+    //: What is wrong with a control, above what its tooltip says when nothing is.
     control->setToolTip(warning.isEmpty() ? usual
                         : usual.isEmpty() ? warning
-                                          : warning + QStringLiteral("\n\n") + usual);
+                                          : tr("%1\n\n%2").arg(warning, usual));
 }
 
 // An option changed: the picture is drawn now as the next recomputation would
@@ -437,9 +485,8 @@ void Form1::showGeometryFaults(const GeometryReading& reading) {
             palette.setColor(QPalette::Text,
                              readout->palette().color(QPalette::Disabled, QPalette::Text));
         readout->setPalette(palette);
-        setTip(readout, stale ? QStringLiteral("Bu değer son geçerli geometriye göre "
-                                               "hesaplandı; geometri kutusu düzeltilince "
-                                               "yenilenir.")
+        setTip(readout, stale ? tr("Bu değer son geçerli geometriye göre hesaplandı; geometri "
+                                   "kutusu düzeltilince yenilenir.")
                               : QString());
     }
     if (stale && !P_grafik->graphicsEffect()) {
@@ -449,8 +496,8 @@ void Form1::showGeometryFaults(const GeometryReading& reading) {
     } else if (!stale) {
         P_grafik->setGraphicsEffect(nullptr);
     }
-    setTip(P_grafik, stale ? QStringLiteral("Çizim son geçerli geometriye göre; geometri "
-                                            "kutusu düzeltilince yenilenir.")
+    setTip(P_grafik, stale ? tr("Çizim son geçerli geometriye göre; geometri kutusu "
+                                "düzeltilince yenilenir.")
                            : QString());
 }
 
@@ -460,22 +507,19 @@ QString Form1::geometryFaultTip(GeometryBox box, GeometryFault fault, const QStr
     case GeometryFault::none:
         return QString();
     case GeometryFault::notANumber:
-        reason =
-            typed.trimmed().isEmpty() ? QStringLiteral("Kutu boş.") : QStringLiteral("Sayı değil.");
+        reason = typed.trimmed().isEmpty() ? tr("Kutu boş.") : tr("Sayı değil.");
         break;
     case GeometryFault::notPositive:
-        reason = QStringLiteral("Sıfırdan büyük olmalı.");
+        reason = tr("Sıfırdan büyük olmalı.");
         break;
     case GeometryFault::tooLarge:
-        reason = QStringLiteral("Hesap için çok büyük.");
+        reason = tr("Hesap için çok büyük.");
         break;
     }
     const bool length = box == GeometryBox::x_sap;
-    const QString expected =
-        length ? QStringLiteral("sıfırdan büyük bir uzunluk") : QStringLiteral("bir yükseklik");
+    const QString expected = length ? tr("sıfırdan büyük bir uzunluk") : tr("bir yükseklik");
     const QString example = text(runtime::numberToText(length ? 647.5 : 0.5));
-    return QStringLiteral("%1 Beklenen: milimetre olarak %2, ondalık ayırıcı \"%3\", örneğin "
-                          "%4.")
+    return tr("%1 Beklenen: milimetre olarak %2, ondalık ayırıcı \"%3\", örneğin %4.")
         .arg(reason, expected, QString(QChar::fromLatin1(runtime::decimalSeparator())), example);
 }
 
@@ -489,28 +533,28 @@ void Form1::geometryEdited() {
 
 QString Form1::geometryProblem(GeometryBox box, const QString& remedy) const {
     const QLineEdit* edit = T_x_sap;
-    QString caption = QStringLiteral("Sap Uzunluğu (mm.)");
-    QString need = QStringLiteral("sıfırdan büyük bir sayı olmalı");
+    QString caption = tr("Sap Uzunluğu (mm.)");
+    QString need = tr("sıfırdan büyük bir sayı olmalı");
     switch (box) {
     case GeometryBox::x_sap:
         break;
     case GeometryBox::hesik_sap:
         edit = T_hesik_sap;
-        caption = QStringLiteral("Sap Eşik Yüksekliği (mm.)");
-        need = QStringLiteral("bir sayı olmalı");
+        caption = tr("Sap Eşik Yüksekliği (mm.)");
+        need = tr("bir sayı olmalı");
         break;
     case GeometryBox::hesik_govde:
         edit = T_hesik_govde;
-        caption = QStringLiteral("Govde Eşik Yüksekliği (mm.)");
-        need = QStringLiteral("bir sayı olmalı");
+        caption = tr("Govde Eşik Yüksekliği (mm.)");
+        need = tr("bir sayı olmalı");
         break;
     case GeometryBox::hperde:
         edit = T_hperde;
-        caption = QStringLiteral("Perde Yüksekliği (mm.)");
-        need = QStringLiteral("bir sayı olmalı");
+        caption = tr("Perde Yüksekliği (mm.)");
+        need = tr("bir sayı olmalı");
         break;
     }
-    return QStringLiteral("\"%1\" kutusundaki \"%2\" kullanılamıyor: %3.\n%4")
+    return tr("\"%1\" kutusundaki \"%2\" kullanılamıyor: %3.\n%4")
         .arg(caption, edit->text(), need, remedy);
 }
 
@@ -534,7 +578,7 @@ FretExports::Frets Form1::exportedFrets() const {
 void Form1::C_dizi_ac_Click() {
     if (!geometryAllowsOpening())
         return;
-    const QString path = m_chooseFile(this, dialogTitle, dialogFilter, m_lastFolder);
+    const QString path = m_chooseFile(this, dialogTitle(), dialogFilter(), m_lastFolder);
     if (!path.isEmpty())
         loadScale(path);
 }
@@ -548,8 +592,7 @@ bool Form1::geometryAllowsOpening() {
     const GeometryReading reading = readBoxes();
     if (!reading.geometry)
         platform::showMessage(
-            this, geometryProblem(reading.badBox, QStringLiteral("Dizi açmadan önce bu değeri "
-                                                                 "düzeltin.")));
+            this, geometryProblem(reading.badBox, tr("Dizi açmadan önce bu değeri düzeltin.")));
     return reading.geometry.has_value();
 }
 
@@ -633,6 +676,7 @@ void Form1::HS_kaydirma_Change() {
         showText(T_dizi_eleman_no, QStringLiteral("0 / 0"));
         for (QLineEdit* box : {T_dizi_eleman, T_perde_oran, txbUzEsik, txbUzKopru})
             box->clear();
+        m_fretWord = nullptr;
         return;
     }
     // Setting the maximum below the position moves the bar, which runs this
@@ -658,13 +702,13 @@ void Form1::HS_kaydirma_Change() {
         CizRuvizezo(*P_grafik, m_geometry, perde_kopru);
         CizPerde(*P_grafik, m_geometry, perde_kopru, v);
     }
+    m_fretWord = nullptr;
     if (perde_kopru[k]) {
         showText(txbUzEsik, text(runtime::numberToText(m_geometry.x_sap - *perde_kopru[k])));
         showText(txbUzKopru, text(runtime::numberToText(*perde_kopru[k])));
     } else {
-        const QString word = perde_oran[k] > 0 ? unreachable : noRatio;
-        showText(txbUzEsik, word);
-        showText(txbUzKopru, word);
+        m_fretWord = perde_oran[k] > 0 ? unreachable : noRatio;
+        showFretWord();
     }
 }
 

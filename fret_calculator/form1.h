@@ -43,8 +43,9 @@ public:
     explicit Form1(FileChooser chooseFile = {}, FretExports::SaveChooser chooseSaveFile = {},
                    FretExports::PaperChooser choosePaper = {}, QWidget* parent = nullptr);
 
-    static const QString dialogTitle;
-    static const QString dialogFilter;
+    /** The open dialog's title and filter, in the window's language. */
+    static QString dialogTitle();
+    static QString dialogFilter();
 
     /**
      * The geometry step: reads the four geometry boxes, shows the open-string
@@ -72,11 +73,14 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool geometryAllowsOpening();
     void loadScale(const QString& path);
     void buildControls();
+    void retranslate();
+    void showFretWord();
     void geometryEdited();
     void toggleFromLabel(QCheckBox* box);
     QString geometryProblem(GeometryBox box, const QString& remedy) const;
@@ -92,6 +96,8 @@ private:
     QString m_lastFolder;
     // What each control's tooltip says when nothing is wrong.
     QHash<const QWidget*, QString> m_tips;
+    // Each caption's source text, given again in the window's language.
+    QHash<QWidget*, const char*> m_captions;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
@@ -127,6 +133,8 @@ private:
     std::vector<std::string> dizi_eleman;
     std::vector<double> perde_oran;
     std::vector<std::optional<double>> perde_kopru;
+    // The word the distance boxes show for a fret without a position, if any.
+    const char* m_fretWord = nullptr;
 };
 
 } // namespace mirefa

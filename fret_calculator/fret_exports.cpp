@@ -18,19 +18,15 @@
 
 namespace mirefa {
 
-const QString FretExports::csvTitle = QStringLiteral("Perde Konumlarını Kaydet");
-const QString FretExports::svgTitle = QStringLiteral("Perde Şablonunu Kaydet");
-const QString FretExports::pdfTitle = QStringLiteral("Perde Şablonunu Yazdır (PDF)");
-
 namespace {
 
 std::optional<Paper> askedPaper(QWidget* parent) {
     const QStringList papers = {QStringLiteral("A4 (210 × 297 mm)"),
                                 QStringLiteral("Letter (216 × 279 mm)")};
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Kâğıt Boyutu"),
-                                                 QStringLiteral("Şablon hangi kâğıda yazdırılsın?"),
-                                                 papers, 0, false, &ok);
+    const QString chosen = QInputDialog::getItem(
+        parent, FretExports::tr("Kâğıt Boyutu"),
+        FretExports::tr("Şablon hangi kâğıda yazdırılsın?"), papers, 0, false, &ok);
     if (!ok)
         return std::nullopt;
     return chosen == papers[1] ? Paper::letter : Paper::a4;
@@ -41,13 +37,13 @@ QString failureReason(const QString& path, const QSaveFile& file) {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
-        return QStringLiteral("klasör yok");
+        return FretExports::tr("klasör yok");
     if (target.isDir())
-        return QStringLiteral("bu ad bir klasörün");
+        return FretExports::tr("bu ad bir klasörün");
     if (!folder.isWritable())
-        return QStringLiteral("klasöre yazma izni yok");
+        return FretExports::tr("klasöre yazma izni yok");
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("dosya salt okunur");
+        return FretExports::tr("dosya salt okunur");
     return file.errorString();
 }
 
@@ -69,9 +65,9 @@ FretExports::FretExports(QWidget* picture, FretSource frets, SaveChooser chooseS
     if (!m_choosePaper)
         m_choosePaper = askedPaper;
 
-    const auto action = [&](const char* name, const QString& caption, const QKeySequence& keys,
+    const auto action = [&](const char* name, const QKeySequence& keys,
                             void (FretExports::*run)()) {
-        auto* a = new QAction(caption, picture);
+        auto* a = new QAction(picture);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -80,13 +76,21 @@ FretExports::FretExports(QWidget* picture, FretSource frets, SaveChooser chooseS
         picture->addAction(a);
         m_actions.push_back(a);
     };
-    action("actionExportCsv", QStringLiteral("Perde Konumlarını CSV Olarak Kaydet..."),
-           QKeySequence(Qt::CTRL | Qt::Key_E), &FretExports::exportCsv);
-    action("actionExportSvg", QStringLiteral("Perde Şablonunu SVG Olarak Kaydet..."),
-           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &FretExports::exportSvg);
-    action("actionPrint", QStringLiteral("Perde Şablonunu Yazdır (PDF)..."),
-           QKeySequence(Qt::CTRL | Qt::Key_P), &FretExports::print);
+    action("actionExportCsv", QKeySequence(Qt::CTRL | Qt::Key_E), &FretExports::exportCsv);
+    action("actionExportSvg", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+           &FretExports::exportSvg);
+    action("actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P), &FretExports::print);
     picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+    retranslate();
+}
+
+void FretExports::retranslate() {
+    m_actions[0]->setText(tr("Perde Konumlarını CSV Olarak Kaydet..."));
+    m_actions[1]->setText(tr("Perde Şablonunu SVG Olarak Kaydet..."));
+    m_actions[2]->setText(tr("Perde Şablonunu Yazdır (PDF)..."));
+    // The toolkit would make the tips from the captions, as texts no translation holds.
+    for (QAction* a : m_actions)
+        a->setToolTip(a->text());
 }
 
 void FretExports::setAvailable(bool available) {
@@ -126,7 +130,7 @@ QString FretExports::askPath(const QString& title, const QString& filter, const 
                              const QString& name) {
     QString base = QFileInfo(name).completeBaseName();
     if (base.isEmpty())
-        base = QStringLiteral("perdeler");
+        base = tr("perdeler");
     const QString file = base + QLatin1Char('.') + extension;
     const QString path =
         m_chooseSaveFile(m_picture->window(), title, filter,
@@ -146,8 +150,8 @@ bool FretExports::save(const QString& path, const std::function<void(QIODevice&)
     }
     if (!saved)
         platform::showMessage(m_picture->window(),
-                              QStringLiteral("\"%1\" dosyası kaydedilemedi: %2.\nVarsa önceki "
-                                             "dosya olduğu gibi duruyor.")
+                              tr("\"%1\" dosyası kaydedilemedi: %2.\nVarsa önceki dosya olduğu "
+                                 "gibi duruyor.")
                                   .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
     return saved;
 }
@@ -156,7 +160,7 @@ void FretExports::exportCsv() {
     const std::optional<Frets> frets = exportable();
     if (!frets)
         return;
-    const QString path = askPath(csvTitle, QStringLiteral("CSV Dosyası (*.csv)"),
+    const QString path = askPath(tr("Perde Konumlarını Kaydet"), tr("CSV Dosyası (*.csv)"),
                                  QStringLiteral("csv"), frets->name);
     if (path.isEmpty())
         return;
@@ -169,8 +173,8 @@ void FretExports::exportSvg() {
     const std::optional<Frets> frets = exportable();
     if (!frets)
         return;
-    const QString path =
-        askPath(svgTitle, QStringLiteral("SVG Çizimi (*.svg)"), QStringLiteral("svg"), frets->name);
+    const QString path = askPath(tr("Perde Şablonunu Kaydet"), tr("SVG Çizimi (*.svg)"),
+                                 QStringLiteral("svg"), frets->name);
     if (path.isEmpty())
         return;
     const std::string svg = fretTemplateSvg(frets->rows, frets->geometry, frets->name.toStdString(),
@@ -192,13 +196,13 @@ void FretExports::print() {
     if (!(pages <= maxPages)) {
         platform::showMessage(
             m_picture->window(),
-            QStringLiteral("Şablon bu kâğıtta %1 sayfa tutuyor; en çok %2 sayfa yazdırılır.\nSap "
-                           "uzunluğunu denetleyin.")
+            tr("Şablon bu kâğıtta %1 sayfa tutuyor; en çok %2 sayfa yazdırılır.\nSap "
+               "uzunluğunu denetleyin.")
                 .arg(QString::fromStdString(runtime::numberToText(pages)),
                      QString::fromStdString(runtime::numberToText(maxPages))));
         return;
     }
-    const QString path = askPath(pdfTitle, QStringLiteral("PDF Belgesi (*.pdf)"),
+    const QString path = askPath(tr("Perde Şablonunu Yazdır (PDF)"), tr("PDF Belgesi (*.pdf)"),
                                  QStringLiteral("pdf"), frets->name);
     if (path.isEmpty())
         return;

@@ -51,6 +51,9 @@ public:
     FretExports(QWidget* picture, FretSource frets, SaveChooser chooseSaveFile = {},
                 PaperChooser choosePaper = {});
 
+    /** Gives the actions' captions again, in the language the window speaks now. */
+    void retranslate();
+
     /** Enables the actions while there is a scale with pitches to export. */
     void setAvailable(bool available);
 
@@ -63,10 +66,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    static const QString csvTitle;
-    static const QString svgTitle;
-    static const QString pdfTitle;
 
     /** More pages than this are not printed: a neck that needs them is surely a typing slip. */
     static constexpr int maxPages = 200;

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "screen_fit.h"
 #include "window_application.h"
+#include "window_language.h"
 #include "window_runtime.h"
 
 #include <iostream>
@@ -12,23 +13,28 @@ const runtime::ProgramInfo program{
     "Reads a Scala scale (.scl) and tells where the frets go on a neck of a\ngiven length, "
     "allowing for the stretch of the pressed string; draws the\nneck. FILE.scl is opened at start "
     "as the open button would open it.",
-    true, "FILE.scl"};
+    true, "FILE.scl",
+    "Bir Scala dizisini (.scl) okur ve verilen uzunluktaki bir sapta perdelerin\nnereye "
+    "konacağını, basılan telin gerilmesini de hesaba katarak söyler;\nsapı çizer. FILE.scl, "
+    "açılışta açma düğmesinin açacağı gibi açılır."};
 } // namespace
 
 int main(int argc, char** argv) {
     // Answered before the window system is reached: they work without a display.
-    std::string file;
-    if (const auto status = runtime::answerCommandLine({argv + 1, argv + argc}, program, std::cout,
-                                                       std::cerr, &file))
+    runtime::StartOptions options;
+    if (const auto status = runtime::answerCommandLine(
+            {argv + 1, argv + argc}, program, std::cout, std::cerr, options,
+            runtime::savedLanguage().value_or(runtime::Language::Turkish)))
         return *status;
     platform::WindowApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Mirefa"));
     // Lets the desktop match the window to its menu entry and icon.
     app.setDesktopFileName(QStringLiteral("io.github.komasuite.Mirefa"));
     platform::startWindowRuntime();
+    platform::setLanguage(platform::startLanguage(options.language));
     mirefa::Form1 w;
     const platform::ScreenFit shown(w);
-    if (!file.empty())
-        w.openScale(QString::fromLocal8Bit(file.c_str()));
+    if (!options.file.empty())
+        w.openScale(QString::fromLocal8Bit(options.file.c_str()));
     return app.exec();
 }

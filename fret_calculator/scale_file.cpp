@@ -14,6 +14,11 @@ namespace mirefa {
 
 namespace {
 
+// The messages' translation context.
+struct ScaleFile {
+    Q_DECLARE_TR_FUNCTIONS(mirefa::ScaleFile)
+};
+
 // A scale of 32767 pitches with long comments stays far below this.
 constexpr qint64 largestFile = 64 * 1024 * 1024;
 
@@ -49,27 +54,27 @@ QString quoted(const QString& line) {
 QString reason(const ScalaProblem& p, const QString& text) {
     switch (p.fault) {
     case ScalaFault::NoDescription:
-        return QStringLiteral("dosya, tanımlama satırından önce bitiyor.");
+        return ScaleFile::tr("dosya, tanımlama satırından önce bitiyor.");
     case ScalaFault::NoCount:
-        return QStringLiteral("dosya, perde sayısı satırından önce bitiyor.");
+        return ScaleFile::tr("dosya, perde sayısı satırından önce bitiyor.");
     case ScalaFault::CountNotWhole:
-        return QStringLiteral("perde sayısı bir tam sayı değil: ") + quoted(text);
+        return ScaleFile::tr("perde sayısı bir tam sayı değil: ") + quoted(text);
     case ScalaFault::CountNegative:
-        return QStringLiteral("perde sayısı sıfırdan küçük olamaz: ") + quoted(text);
+        return ScaleFile::tr("perde sayısı sıfırdan küçük olamaz: ") + quoted(text);
     case ScalaFault::CountTooLarge:
-        return QStringLiteral("perde sayısı en çok 32767 olabilir: ") + quoted(text);
+        return ScaleFile::tr("perde sayısı en çok 32767 olabilir: ") + quoted(text);
     case ScalaFault::TooFewPitches:
-        return QStringLiteral("dosya %1 perde bekleniyorken %2 perdeden sonra bitiyor.")
+        return ScaleFile::tr("dosya %1 perde bekleniyorken %2 perdeden sonra bitiyor.")
             .arg(number(p.expected), number(p.found));
     case ScalaFault::PitchNotValue:
-        return QStringLiteral("perde satırı ne sent ne de oran: ") + quoted(text);
+        return ScaleFile::tr("perde satırı ne sent ne de oran: ") + quoted(text);
     case ScalaFault::PitchNotPositive:
-        return QStringLiteral("oranın payı ve paydası sıfırdan büyük olmalı: ") + quoted(text);
+        return ScaleFile::tr("oranın payı ve paydası sıfırdan büyük olmalı: ") + quoted(text);
     case ScalaFault::PitchOutOfRange:
-        return QStringLiteral("perde değeri hesaplanamayacak kadar büyük ya da küçük: ") +
+        return ScaleFile::tr("perde değeri hesaplanamayacak kadar büyük ya da küçük: ") +
                quoted(text);
     case ScalaFault::PitchCentsComma:
-        return QStringLiteral("sent değeri virgülle değil, noktayla yazılmalı: ") + quoted(text);
+        return ScaleFile::tr("sent değeri virgülle değil, noktayla yazılmalı: ") + quoted(text);
     }
     return {};
 }
@@ -82,23 +87,19 @@ QString nameFromComment(const QString& line) {
 }
 
 QString unusable(const QString& fileName, const QString& detail) {
-    return QStringLiteral("\"%1\" dosyası dizi olarak okunamadı.\n%2").arg(fileName, detail);
-}
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("mirefa::ScaleFile", text);
+    return ScaleFile::tr("\"%1\" dosyası dizi olarak okunamadı.\n%2").arg(fileName, detail);
 }
 
 /** Why a file cannot be opened, in words a user can act on. */
 QString openFailure(const QFileInfo& info, const QFile& file) {
     if (!info.dir().exists())
-        return tr("klasör yok");
+        return ScaleFile::tr("klasör yok");
     if (!info.exists())
-        return tr("klasörde bu adda dosya yok");
+        return ScaleFile::tr("klasörde bu adda dosya yok");
     if (info.isDir())
-        return tr("bu ad bir klasörün");
+        return ScaleFile::tr("bu ad bir klasörün");
     if (!info.isReadable())
-        return tr("dosyayı okuma izni yok");
+        return ScaleFile::tr("dosyayı okuma izni yok");
     return file.errorString();
 }
 
@@ -117,7 +118,7 @@ ScaleLoad loadScaleBytes(const QByteArray& raw, const QString& fileName) {
     ScaleLoad load;
     const auto read = readScala(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* problem = std::get_if<ScalaProblem>(&read)) {
-        const QString where = QStringLiteral("Satır %1: ").arg(number(problem->line));
+        const QString where = ScaleFile::tr("Satır %1: ").arg(number(problem->line));
         load.message = unusable(fileName, where + reason(*problem, decode(problem->text)));
         return load;
     }
@@ -142,19 +143,19 @@ ScaleLoad loadScaleFile(const QString& path) {
     QFile file(path);
     ScaleLoad load;
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        load.message = tr("\"%1\" dosyası açılamadı: %2.\nKlasör: %3")
+        load.message = ScaleFile::tr("\"%1\" dosyası açılamadı: %2.\nKlasör: %3")
                            .arg(fileName, openFailure(info, file),
                                 QDir::toNativeSeparators(info.absolutePath()));
         return load;
     }
     if (file.size() > largestFile) {
-        load.message = unusable(fileName, QStringLiteral("Dosya bir dizi dosyası olamayacak "
-                                                         "kadar büyük."));
+        load.message = unusable(fileName, ScaleFile::tr("Dosya bir dizi dosyası olamayacak "
+                                                        "kadar büyük."));
         return load;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        load.message = unusable(fileName, QStringLiteral("Dosya okunamadı."));
+        load.message = unusable(fileName, ScaleFile::tr("Dosya okunamadı."));
         return load;
     }
     return loadScaleBytes(bytes, fileName);
