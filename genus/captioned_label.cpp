@@ -5,8 +5,11 @@
 
 #include "fitted_text.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -25,6 +28,18 @@ void fitLabel(QLabel* label) {
             r.setWidth(needed);
     }
     label->setGeometry(r);
+}
+
+void fitCaption(QAbstractButton* button) {
+    button->setFont(QFont()); // back to the window's font, then condensed from there
+    const int text = button->fontMetrics().horizontalAdvance(button->text());
+    int room = 0;
+    if (qobject_cast<QCheckBox*>(button) != nullptr ||
+        qobject_cast<QRadioButton*>(button) != nullptr)
+        room = button->width() - (button->sizeHint().width() - text); // beside the check mark
+    else
+        room = button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    button->setFont(platform::fittedFont(button->font(), button->text(), room));
 }
 
 void fitLabel(QLabel* label, const QFont& font) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <Qt>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -24,6 +25,13 @@ void fitLabel(QLabel* label);
 
 /** As above, in a new font. */
 void fitLabel(QLabel* label, const QFont& font);
+
+/**
+ * Condenses a button's font (not below half its width) as far as needed for
+ * its caption to fit beside its check mark or within its frame; a caption
+ * that fits keeps the font of the window.
+ */
+void fitCaption(QAbstractButton* button);
 
 /**
  * Keeps a box's text whole: whenever it changes, the box's font condenses as

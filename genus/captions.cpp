@@ -4,6 +4,8 @@
 #include "numbers.h"
 #include "player.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string_view>
 
@@ -34,59 +36,55 @@ const std::array<Caption, 20> captions = {{
     {"cmdCal", "Çal", "Play"},
 }};
 
-const std::array<Caption, 14> toolTips = {{
-    {"txbMin", "En küçük aralık, koma (1 koma = oktavın 1/53'ü); 0'dan büyük olmalı.",
-     "Smallest interval in commas (1 comma = 1/53 octave); must be above 0."},
-    {"txbMax", "En büyük aralık, koma.", "Largest interval in commas."},
+const std::array<ToolTip, 14> toolTips = {{
+    {"txbMin",
+     QT_TRANSLATE_NOOP("genus",
+                       "En küçük aralık, koma (1 koma = oktavın 1/53'ü); 0'dan büyük olmalı.")},
+    {"txbMax", QT_TRANSLATE_NOOP("genus", "En büyük aralık, koma.")},
     {"lsbAr",
-     "Sütunlar arasındaki artım, koma. Fare tekerleği ya da ok tuşları bir sonrakini ya da "
-     "bir öncekini seçer.",
-     "Step between the columns in commas. The mouse wheel or the arrow keys choose the next or "
-     "the previous one."},
+     QT_TRANSLATE_NOOP(
+         "genus",
+         "Sütunlar arasındaki artım, koma. Fare tekerleği ya da ok tuşları bir sonrakini ya da "
+         "bir öncekini seçer.")},
     {"txbYsk",
-     "Koma. Yan yana iki aralık birden bu değerde ya da daha küçük olamaz; ilk ve son aralık "
-     "yan yana sayılmaz.",
-     "In commas. Two neighbouring intervals may not both be this size or smaller; the first and "
-     "the last interval are not neighbours."},
+     QT_TRANSLATE_NOOP(
+         "genus",
+         "Koma. Yan yana iki aralık birden bu değerde ya da daha küçük olamaz; ilk ve son aralık "
+         "yan yana sayılmaz.")},
     {"txbAra",
-     "Aralıkların dolduracağı genişlik, koma (22 koma yaklaşık 498 sent, bir dörtlü); tam sayı "
-     "olmalı.",
-     "The span the intervals fill, in commas (22 commas are about 498 cents, a fourth); must be "
-     "a whole number."},
-    {"txbKrr", "Çalınan cinsin ilk perdesinin frekansı, Hz.",
-     "Frequency of the first pitch of a played genus, in Hz."},
-    {"txbSre", "Her perdenin süresi, saniye: 0'dan büyük, en çok 60. Kutudan çıkınca geçerli olur.",
-     "Duration of each pitch in seconds: above 0, at most 60. It takes effect when you leave "
-     "the box."},
-    {"cmdBsl", "En küçük ve en büyük aralıkla artımdan aralık sütunlarını oluşturur.",
-     "Builds the interval columns from the minimum, the maximum and the step."},
-    {"cmdHsp", "İşaretli sütunlardan aralığı dolduran cinsleri listeler.",
-     "Lists the genera that fill the span with the included columns."},
-    {"cmdCal", "Seçili cinsi karar sesinden başlayarak perde perde çalar.",
-     "Plays the selected genus pitch by pitch from the tonic."},
+     QT_TRANSLATE_NOOP(
+         "genus",
+         "Aralıkların dolduracağı genişlik, koma (22 koma yaklaşık 498 sent, bir dörtlü); tam sayı "
+         "olmalı.")},
+    {"txbKrr", QT_TRANSLATE_NOOP("genus", "Çalınan cinsin ilk perdesinin frekansı, Hz.")},
+    {"txbSre",
+     QT_TRANSLATE_NOOP(
+         "genus",
+         "Her perdenin süresi, saniye: 0'dan büyük, en çok 60. Kutudan çıkınca geçerli olur.")},
+    {"cmdBsl",
+     QT_TRANSLATE_NOOP("genus",
+                       "En küçük ve en büyük aralıkla artımdan aralık sütunlarını oluşturur.")},
+    {"cmdHsp",
+     QT_TRANSLATE_NOOP("genus", "İşaretli sütunlardan aralığı dolduran cinsleri listeler.")},
+    {"cmdCal",
+     QT_TRANSLATE_NOOP("genus", "Seçili cinsi karar sesinden başlayarak perde perde çalar.")},
     {"lsbSnc",
-     "Aralıklar toplanırken ara toplam her toplamadan sonra tam sayıya yuvarlanır (yarımlar "
-     "çift sayıya): 4 + 5.5 + 11.5 toplamı 21 olduğu hâlde 22 komalık aralıkta listelenir. "
-     "Toplamı aralığı tam tutmayan satırlar eğik ve renkli yazılır; sağ tıklayıp \"Yalnız tam "
-     "toplamlar\" seçilirse gizlenir.",
-     "The running sum of the intervals is rounded to a whole number after each addition (halves "
-     "to even): 4 + 5.5 + 11.5 adds up to 21 yet is listed for a span of 22. Lines whose sum is "
-     "not the span exactly are drawn in italics and colour; \"Exact sums only\" in the right-click "
-     "menu hides them."},
+     QT_TRANSLATE_NOOP(
+         "genus",
+         "Aralıklar toplanırken ara toplam her toplamadan sonra tam sayıya yuvarlanır (yarımlar "
+         "çift sayıya): 4 + 5.5 + 11.5 toplamı 21 olduğu hâlde 22 komalık aralıkta listelenir. "
+         "Toplamı aralığı tam tutmayan satırlar eğik ve renkli yazılır; sağ tıklayıp \"Yalnız tam "
+         "toplamlar\" seçilirse gizlenir.")},
     {"txbKma",
-     "Aralığın koma değeri. Değiştirilen değer bir sonraki Hesapla'da kullanılır; Oluştur "
-     "sütunları ayarlardan yeniden kurar.",
-     "The interval's size in commas. An edited value is used by the next Compute; Create builds "
-     "the columns anew from the settings."},
-    {"txbSmg", "Aralığın simgesi, sütunlar oluşturulurken seçili olan simge sistemine göre.",
-     "The interval's symbol, in the symbol system chosen when the columns were built."},
-    {"chbVar", "İşaretli sütunlar hesaba katılır.",
-     "Checked columns take part in the computation."},
+     QT_TRANSLATE_NOOP(
+         "genus",
+         "Aralığın koma değeri. Değiştirilen değer bir sonraki Hesapla'da kullanılır; Oluştur "
+         "sütunları ayarlardan yeniden kurar.")},
+    {"txbSmg",
+     QT_TRANSLATE_NOOP(
+         "genus", "Aralığın simgesi, sütunlar oluşturulurken seçili olan simge sistemine göre.")},
+    {"chbVar", QT_TRANSLATE_NOOP("genus", "İşaretli sütunlar hesaba katılır.")},
 }};
-
-QString pick(Language language, const char* turkish, const char* english) {
-    return QString::fromUtf8(language == Language::Turkish ? turkish : english);
-}
 
 } // namespace
 
@@ -95,174 +93,151 @@ const Caption* captionTable(int* count) {
     return captions.data();
 }
 
-const Caption* toolTipTable(int* count) {
+const ToolTip* toolTipTable(int* count) {
     *count = static_cast<int>(toolTips.size());
     return toolTips.data();
 }
 
-QString toolTip(Language language, const char* control) {
-    for (const Caption& tip : toolTips)
+QString toolTip(const char* control) {
+    for (const ToolTip& tip : toolTips)
         if (std::string_view(tip.control) == control)
-            return pick(language, tip.turkish, tip.english);
+            return QCoreApplication::translate("genus", tip.text);
     return {};
 }
 
-QString minimumNotAbove0Message(Language language) {
-    return pick(language, "En Küçük Aralık 0'dan büyük olmalı.",
-                "Minimum Interval must be above 0.");
+QString minimumNotAbove0Message() {
+    return QCoreApplication::translate("genus", "En Küçük Aralık 0'dan büyük olmalı.");
 }
 
-QString columnValueMessage(Language language, int column, const QString& text) {
+QString columnValueMessage(int column, const QString& text) {
     const QString number = QString::fromStdString(runtime::numberToText(column));
-    return pick(language, "Soldan %1. sütunun koma değeri (\"%2\") 0'dan büyük bir sayı olmalı.",
-                "The comma value of column %1 from the left (\"%2\") must be a number above 0.")
+    return QCoreApplication::translate(
+               "genus", "Soldan %1. sütunun koma değeri (\"%2\") 0'dan büyük bir sayı olmalı.")
         .arg(number, text);
 }
 
-QString missingDeviceMessage(Language language) {
-    return pick(language, "Ses aygıtı bulunamadı; ses çalınamıyor.",
-                "No sound device found; nothing can be played.");
+QString missingDeviceMessage() {
+    return QCoreApplication::translate("genus", "Ses aygıtı bulunamadı; ses çalınamıyor.");
 }
 
-QString noExactSumText(Language language) {
-    return pick(language,
-                "Aralıklarının toplamı aralığa tam eşit olan cins yok. Hepsini görmek için "
-                "\"Yalnız tam toplamlar\"ı kapatın.",
-                "No genus has intervals that add up to the span exactly. Turn off \"Exact sums "
-                "only\" to see them all.");
+QString noExactSumText() {
+    return QCoreApplication::translate(
+        "genus", "Aralıklarının toplamı aralığa tam eşit olan cins yok. Hepsini görmek için "
+                 "\"Yalnız tam toplamlar\"ı kapatın.");
 }
 
-QString exactOnlyCaption(Language language) {
-    return pick(language, "Yalnız tam toplamlar", "Exact sums only");
+QString exactOnlyCaption() {
+    return QCoreApplication::translate("genus", "Yalnız tam toplamlar");
 }
 
-QString inexactLineToolTip(Language language) {
-    return pick(language,
-                "Aralıkların tam toplamı %1 koma, aralık %2: ara toplam her toplamadan sonra tam "
-                "sayıya yuvarlandığı için listelendi.",
-                "The intervals add up to %1 commas exactly, not %2: listed because the running "
-                "sum is rounded to a whole number after each addition.");
+QString inexactLineToolTip() {
+    return QCoreApplication::translate(
+        "genus", "Aralıkların tam toplamı %1 koma, aralık %2: ara toplam her toplamadan sonra tam "
+                 "sayıya yuvarlandığı için listelendi.");
 }
 
-QString inexactSclMessage(Language language, const QString& sum, const QString& span,
-                          const QString& cents) {
-    return pick(language,
-                "Bu cinsin aralıklarının toplamı %1 koma: Scala dosyasının son perdesi %2 komalık "
-                "aralık değil, %1 koma (%3 sent) olur.",
-                "The intervals of this genus add up to %1 commas: the last degree of the Scala "
-                "file is %1 commas (%3 cents), not the span of %2.")
+QString inexactSclMessage(const QString& sum, const QString& span, const QString& cents) {
+    return QCoreApplication::translate(
+               "genus",
+               "Bu cinsin aralıklarının toplamı %1 koma: Scala dosyasının son perdesi %2 komalık "
+               "aralık değil, %1 koma (%3 sent) olur.")
         .arg(sum, span, cents);
 }
 
-QString notANumberMessage(Language language, const QString& boxName) {
-    return pick(language, "%1 bir sayı olmalı.", "%1 must be a number.").arg(boxName);
+QString notANumberMessage(const QString& boxName) {
+    return QCoreApplication::translate("genus", "%1 bir sayı olmalı.").arg(boxName);
 }
 
-QString tooManyColumnsMessage(Language language) {
+QString tooManyColumnsMessage() {
     const QString most = QString::fromStdString(runtime::numberToText(maxColumns));
-    return pick(language,
-                "En çok %1 aralık sütunu oluşturulabilir. Artım aralığını büyütün ya da en "
-                "küçük ve en büyük aralığı birbirine yaklaştırın.",
-                "At most %1 interval columns can be created. Choose a larger step or bring the "
-                "minimum and maximum intervals closer together.")
+    return QCoreApplication::translate(
+               "genus", "En çok %1 aralık sütunu oluşturulabilir. Artım aralığını büyütün ya da en "
+                        "küçük ve en büyük aralığı birbirine yaklaştırın.")
         .arg(most);
 }
 
-QString durationMessage(Language language) {
-    return pick(language,
-                "Her Bir Perdenin Süresi (Sn) 0'dan büyük ve en çok 60 olan bir sayı olmalı.",
-                "Pitch Duration (Sec) must be a number above 0 and at most 60.");
+QString durationMessage() {
+    return QCoreApplication::translate(
+        "genus", "Her Bir Perdenin Süresi (Sn) 0'dan büyük ve en çok 60 olan bir sayı olmalı.");
 }
 
-QString tooManyGeneraMessage(Language language, long long lines) {
+QString tooManyGeneraMessage(long long lines) {
     const QString most = QString::fromStdString(runtime::numberToText(std::int64_t{lines}));
-    return pick(language,
-                "Bu ayarlar %1 satırdan fazla sonuç veriyor. Aralık değerlerini ya da perde "
-                "adedini daraltın.",
-                "These settings give more than %1 lines. Narrow the interval values or the pitch "
-                "count.")
+    return QCoreApplication::translate(
+               "genus",
+               "Bu ayarlar %1 satırdan fazla sonuç veriyor. Aralık değerlerini ya da perde "
+               "adedini daraltın.")
         .arg(most);
 }
 
-QString minimumAboveMaximumMessage(Language language) {
-    return pick(language, "En Küçük Aralık, En Büyük Aralık'tan büyük olamaz.",
-                "Minimum Interval cannot be above Maximum Interval.");
+QString minimumAboveMaximumMessage() {
+    return QCoreApplication::translate("genus",
+                                       "En Küçük Aralık, En Büyük Aralık'tan büyük olamaz.");
 }
 
-QString tonicNotAbove0Message(Language language) {
-    return pick(language, "Karar Sesi (Hz) 0'dan büyük bir sayı olmalı.",
-                "Tonic Frequency (Hz) must be a number above 0.");
+QString tonicNotAbove0Message() {
+    return QCoreApplication::translate("genus", "Karar Sesi (Hz) 0'dan büyük bir sayı olmalı.");
 }
 
-QString tonicTooHighMessage(Language language) {
+QString tonicTooHighMessage() {
     const QString most = QString::fromStdString(runtime::numberToText(highestPitch));
-    return pick(language,
-                "Bu karar sesiyle cinsin perdeleri %1 Hz'in üstüne çıkıyor ve doğru çalınamaz. "
-                "Daha pes bir karar sesi girin.",
-                "With this tonic the pitches of the genus go above %1 Hz and cannot be played "
-                "true. Enter a lower tonic frequency.")
+    return QCoreApplication::translate(
+               "genus",
+               "Bu karar sesiyle cinsin perdeleri %1 Hz'in üstüne çıkıyor ve doğru çalınamaz. "
+               "Daha pes bir karar sesi girin.")
         .arg(most);
 }
 
-QString spanNotWholeText(Language language) {
-    return pick(language,
-                "Bölünecek Aralığın Genişliği tam sayı olmalı: aralıkların toplamı hep tam "
-                "sayıya yuvarlanır.",
-                "Interval (Be Divided Into) Size must be a whole number: the sum of the intervals "
-                "is always rounded to a whole number.");
+QString spanNotWholeText() {
+    return QCoreApplication::translate(
+        "genus", "Bölünecek Aralığın Genişliği tam sayı olmalı: aralıkların toplamı hep tam "
+                 "sayıya yuvarlanır.");
 }
 
-QString nothingFitsText(Language language) {
-    return pick(language,
-                "Bu ayarlara uyan cins yok. Bölünecek aralığın genişliğini, ardarda gelebilecek "
-                "en küçük aralığı ya da seçili aralıkları değiştirin.",
-                "No genus fits these settings. Change the interval size to be divided, the "
-                "possible consecutive smallest interval or the included intervals.");
+QString nothingFitsText() {
+    return QCoreApplication::translate(
+        "genus", "Bu ayarlara uyan cins yok. Bölünecek aralığın genişliğini, ardarda gelebilecek "
+                 "en küçük aralığı ya da seçili aralıkları değiştirin.");
 }
 
-QString computingLabel(Language language) {
-    return pick(language, "Hesaplanıyor...", "Computing...");
+QString computingLabel() {
+    return QCoreApplication::translate("genus", "Hesaplanıyor...");
 }
 
-QString cancelCaption(Language language) {
-    return pick(language, "İptal", "Cancel");
+QString cancelCaption() {
+    return QCoreApplication::translate("genus", "İptal");
 }
 
-QString unexpectedErrorIntro(Language language) {
-    return pick(language, "Beklenmeyen bir hata oluştu; işlem yapılamadı:",
-                "An unexpected error occurred; the action was not carried out:");
+QString saveSclCaption() {
+    return QCoreApplication::translate("genus", "Scala dosyası olarak kaydet...");
 }
 
-QString saveSclCaption(Language language) {
-    return pick(language, "Scala dosyası olarak kaydet...", "Save as Scala file...");
+QString saveListCaption() {
+    return QCoreApplication::translate("genus", "Listeyi kaydet...");
 }
 
-QString saveListCaption(Language language) {
-    return pick(language, "Listeyi kaydet...", "Save list...");
+QString saveSclTitle() {
+    return QCoreApplication::translate("genus", "Scala dosyası olarak kaydet");
 }
 
-QString saveSclTitle(Language language) {
-    return pick(language, "Scala dosyası olarak kaydet", "Save as Scala file");
+QString saveListTitle() {
+    return QCoreApplication::translate("genus", "Listeyi kaydet");
 }
 
-QString saveListTitle(Language language) {
-    return pick(language, "Listeyi kaydet", "Save list");
+QString sclFilter() {
+    return QCoreApplication::translate("genus", "Scala dosyaları (*.scl)");
 }
 
-QString sclFilter(Language language) {
-    return pick(language, "Scala dosyaları (*.scl)", "Scala files (*.scl)");
+QString listFilter() {
+    return QCoreApplication::translate("genus", "Metin dosyaları (*.txt)");
 }
 
-QString listFilter(Language language) {
-    return pick(language, "Metin dosyaları (*.txt)", "Text files (*.txt)");
+QString listFileName() {
+    return QCoreApplication::translate("genus", "cinsler.txt");
 }
 
-QString listFileName(Language language) {
-    return pick(language, "cinsler.txt", "genera.txt");
-}
-
-QString saveFailedMessage(Language language, const QString& path, const QString& reason) {
-    return pick(language, "%1 kaydedilemedi: %2", "%1 could not be saved: %2").arg(path, reason);
+QString saveFailedMessage(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("genus", "%1 kaydedilemedi: %2").arg(path, reason);
 }
 
 } // namespace genus

@@ -1,5 +1,7 @@
 #pragma once
-// The window's texts in its two languages.
+// The window's texts in its two languages: the captions of the language
+// switch as a table of both, every other text through the toolkit's
+// translation (Turkish in the sources, English in translations/quenlo_en.ts).
 
 #include <QString>
 
@@ -17,56 +19,59 @@ struct Caption {
 /** The texts the language switch sets, and nothing else. */
 const Caption* captionTable(int* count);
 
-/**
- * The tooltips of the controls, in the same form; "txbKma", "txbSmg" and
- * "chbVar" stand for those boxes of every column.
- */
-const Caption* toolTipTable(int* count);
+/** A control and its tooltip, in Turkish (the source text of its translation). */
+struct ToolTip {
+    const char* control;
+    const char* text;
+};
 
-/** A tooltip of the table in a language; empty for a control it does not name. */
-QString toolTip(Language language, const char* control);
+/**
+ * The tooltips of the controls; "txbKma", "txbSmg" and "chbVar" stand for
+ * those boxes of every column.
+ */
+const ToolTip* toolTipTable(int* count);
+
+/** A tooltip of the table in the language in use; empty for a control it does not name. */
+QString toolTip(const char* control);
 
 /** Messages of the window. */
-QString notANumberMessage(Language language, const QString& boxName);
-QString tooManyColumnsMessage(Language language);
-QString durationMessage(Language language);
-QString tooManyGeneraMessage(Language language, long long lines);
-QString minimumAboveMaximumMessage(Language language);
-QString minimumNotAbove0Message(Language language);
+QString notANumberMessage(const QString& boxName);
+QString tooManyColumnsMessage();
+QString durationMessage();
+QString tooManyGeneraMessage(long long lines);
+QString minimumAboveMaximumMessage();
+QString minimumNotAbove0Message();
 /** A column (counted from 1 at the left) whose value is no number above 0. */
-QString columnValueMessage(Language language, int column, const QString& text);
+QString columnValueMessage(int column, const QString& text);
 /** Shown once per run at the first play on a machine without a sound device. */
-QString missingDeviceMessage(Language language);
-QString tonicNotAbove0Message(Language language);
-QString tonicTooHighMessage(Language language);
+QString missingDeviceMessage();
+QString tonicNotAbove0Message();
+QString tonicTooHighMessage();
 /** Shown over the empty genus list when the span is a number with a fraction. */
-QString spanNotWholeText(Language language);
+QString spanNotWholeText();
 /** Shown over the empty genus list when a computation found nothing. */
-QString nothingFitsText(Language language);
+QString nothingFitsText();
 /** Shown over the list when every line found is hidden by "Exact sums only". */
-QString noExactSumText(Language language);
+QString noExactSumText();
 /** The list's checkable action that hides the lines whose exact sum is not the span. */
-QString exactOnlyCaption(Language language);
+QString exactOnlyCaption();
 /** The tooltip of such a line: %1 its exact sum, %2 the span. */
-QString inexactLineToolTip(Language language);
+QString inexactLineToolTip();
 /** Warning before such a genus is saved as a Scala file: its sum, the span, the last degree. */
-QString inexactSclMessage(Language language, const QString& sum, const QString& span,
-                          const QString& cents);
-QString computingLabel(Language language);
-QString cancelCaption(Language language);
-/** What comes before the text of an error that escaped an action. */
-QString unexpectedErrorIntro(Language language);
+QString inexactSclMessage(const QString& sum, const QString& span, const QString& cents);
+QString computingLabel();
+QString cancelCaption();
 
 /** The list's context menu: saving the selected genus as a Scala file, and the whole list. */
-QString saveSclCaption(Language language);
-QString saveListCaption(Language language);
+QString saveSclCaption();
+QString saveListCaption();
 /** Titles and filters of their save dialogs, and the name the list is offered under. */
-QString saveSclTitle(Language language);
-QString saveListTitle(Language language);
-QString sclFilter(Language language);
-QString listFilter(Language language);
-QString listFileName(Language language);
+QString saveSclTitle();
+QString saveListTitle();
+QString sclFilter();
+QString listFilter();
+QString listFileName();
 /** A file that could not be saved: its path and the system's reason. */
-QString saveFailedMessage(Language language, const QString& path, const QString& reason);
+QString saveFailedMessage(const QString& path, const QString& reason);
 
 } // namespace genus

@@ -12,6 +12,7 @@
 #include "twips.h"
 #include "value_text.h"
 #include "window_application.h"
+#include "window_language.h"
 #include "window_runtime.h"
 
 #include <QAction>
@@ -141,6 +142,10 @@ FrmCns::FrmCns(platform::SoundOutput* sound, QWidget* parent)
             keepTextWhole(box);
         }
 
+    // A run in English (chosen before, or on the command line) opens as after a click of English.
+    if (platform::language() == platform::Language::English)
+        switchLanguage(1);
+
     // Load: the envelope for the initial duration, then the step list's reset.
     m_lastIndex = 0;
     envelopeSetup();
@@ -241,13 +246,12 @@ void FrmCns::buildSettings() {
         auto* option = named(new QRadioButton(tr8(languageNames[static_cast<std::size_t>(i)]), Fme),
                              indexed("obpDil", i));
         platform::placeTwips(option, 150, i == 0 ? 240 : 540, 885, 225);
-        connect(option, &QRadioButton::clicked, this, [this, i] { switchLanguage(i); });
+        connect(option, &QRadioButton::clicked, this, [this, i] { obpDilClick(i); });
         languages->addButton(option, i);
         obpDil.push_back(option);
     }
     obpDil[0]->setChecked(true);
     keepTabStopOnSetOption(languages);
-    platform::setUnexpectedErrorIntro(unexpectedErrorIntro(m_language));
 
     connect(txbMin, &QLineEdit::textChanged, this, &FrmCns::sbSifirla);
     connect(txbMax, &QLineEdit::textChanged, this, &FrmCns::sbSifirla);
@@ -378,8 +382,7 @@ bool FrmCns::columnValuesAreSizes() {
         } catch (const std::runtime_error&) {
         }
         if (!size) {
-            platform::showMessage(
-                this, columnValueMessage(m_language, a + 1, QString::fromStdString(text)));
+            platform::showMessage(this, columnValueMessage(a + 1, QString::fromStdString(text)));
             m_strip->valueBox(a)->setFocus();
             return false;
         }
@@ -417,7 +420,7 @@ bool FrmCns::settingIsNumber(QLineEdit* box, QLabel* label) {
         readSetting(box->text().toStdString());
         return true;
     } catch (const std::runtime_error&) {
-        platform::showMessage(this, notANumberMessage(m_language, labelName(label)));
+        platform::showMessage(this, notANumberMessage(labelName(label)));
         box->setFocus();
         return false;
     }
@@ -427,12 +430,12 @@ std::optional<std::vector<Column>> FrmCns::planColumns() {
     if (!settingIsNumber(txbMin, lMin) || !settingIsNumber(txbMax, lMax))
         return std::nullopt;
     if (!(readSetting(txbMin->text().toStdString()) > 0)) {
-        platform::showMessage(this, minimumNotAbove0Message(m_language));
+        platform::showMessage(this, minimumNotAbove0Message());
         txbMin->setFocus();
         return std::nullopt;
     }
     if (readSetting(txbMin->text().toStdString()) > readSetting(txbMax->text().toStdString())) {
-        platform::showMessage(this, minimumAboveMaximumMessage(m_language));
+        platform::showMessage(this, minimumAboveMaximumMessage());
         txbMin->setFocus();
         return std::nullopt;
     }
@@ -442,11 +445,11 @@ std::optional<std::vector<Column>> FrmCns::planColumns() {
         return buildColumns(txbMin->text().toStdString(), txbMax->text().toStdString(), stepText,
                             symbolSystem());
     } catch (const TooManyColumns&) {
-        platform::showMessage(this, tooManyColumnsMessage(m_language));
+        platform::showMessage(this, tooManyColumnsMessage());
     } catch (const std::runtime_error&) {
         QString name = lArt->text().trimmed();
         name.chop(1);
-        platform::showMessage(this, notANumberMessage(m_language, name));
+        platform::showMessage(this, notANumberMessage(name));
     }
     return std::nullopt;
 }
@@ -518,7 +521,7 @@ void FrmCns::cmdHspClick() {
         platform::WaitCursor wait;
         finished = engine.compute(sizes);
     } else {
-        m_progress->begin(computingLabel(m_language), cancelCaption(m_language));
+        m_progress->begin(computingLabel(), cancelCaption());
         finished = engine.compute(sizes, [this](double done) { return m_progress->report(done); });
         m_progress->end();
     }
@@ -526,8 +529,7 @@ void FrmCns::cmdHspClick() {
         // Nothing half-done may be played: back to rebuilding.
         sbSifirla();
         if (engine.tooMany())
-            platform::showMessage(
-                this, tooManyGeneraMessage(m_language, static_cast<long long>(m_genusLimit)));
+            platform::showMessage(this, tooManyGeneraMessage(static_cast<long long>(m_genusLimit)));
         return;
     }
     m_genusCount = engine.genusCount();
@@ -553,17 +555,17 @@ void FrmCns::playAction() {
     case PitchProblem::None:
         break;
     case PitchProblem::TonicNotAbove0:
-        platform::showMessage(this, tonicNotAbove0Message(m_language));
+        platform::showMessage(this, tonicNotAbove0Message());
         txbKrr->setFocus();
         return;
     case PitchProblem::TooHigh:
-        platform::showMessage(this, tonicTooHighMessage(m_language));
+        platform::showMessage(this, tonicTooHighMessage());
         txbKrr->setFocus();
         return;
     }
     if (!m_player.start(line, tonic))
         return;
-    platform::noticeMissingDevice(this, *m_sound, missingDeviceMessage(m_language));
+    platform::noticeMissingDevice(this, *m_sound, missingDeviceMessage());
     Cal();
     Tmr->start();
 }
@@ -593,7 +595,7 @@ void FrmCns::Cal() {
 void FrmCns::envelopeSetup() {
     double seconds = 0;
     if (checkDuration(txbSre->text().toStdString(), &seconds) != DurationProblem::None) {
-        platform::showMessage(this, durationMessage(m_language));
+        platform::showMessage(this, durationMessage());
         // The duration in force stays, and so does its text.
         txbSre->setText(m_durationInForce);
         return;
@@ -617,6 +619,14 @@ void FrmCns::buildSaveActions() {
     separator->setSeparator(true);
     lsbSnc->addAction(separator);
     lsbSnc->addAction(actionExactOnly);
+    auto* beforeLanguage = new QAction(this);
+    beforeLanguage->setSeparator(true);
+    lsbSnc->addAction(beforeLanguage);
+    QAction* language = platform::languageMenuAction(this);
+    lsbSnc->addAction(language);
+    // Everywhere else a right click reaches the window's background, which offers the choice too.
+    addAction(language);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionExactOnly, &QAction::toggled, this, &FrmCns::exactOnlyToggled);
     lsbSnc->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionSaveScl, &QAction::triggered, this, &FrmCns::saveScl);
@@ -626,9 +636,9 @@ void FrmCns::buildSaveActions() {
 }
 
 void FrmCns::updateSaveActions() {
-    actionSaveScl->setText(saveSclCaption(m_language));
-    actionSaveList->setText(saveListCaption(m_language));
-    actionExactOnly->setText(exactOnlyCaption(m_language));
+    actionSaveScl->setText(saveSclCaption());
+    actionSaveList->setText(saveListCaption());
+    actionExactOnly->setText(exactOnlyCaption());
     // Nothing to save before a computation has listed something.
     actionSaveScl->setEnabled(m_model->rowCount() > 0);
     actionSaveList->setEnabled(m_model->rowCount() > 0);
@@ -663,7 +673,7 @@ void FrmCns::saveScl() {
     // The tonic names the file and stands in its description, as the player would sound it.
     const double tonic = readValue(txbKrr->text().toStdString());
     if (!(tonic > 0) || !std::isfinite(tonic)) {
-        platform::showMessage(this, tonicNotAbove0Message(m_language));
+        platform::showMessage(this, tonicNotAbove0Message());
         txbKrr->setFocus();
         return;
     }
@@ -672,21 +682,20 @@ void FrmCns::saveScl() {
         // The file's last degree is the sum of the intervals, not the span the list was made for.
         const double sum = m_model->list().exactSum(listRow);
         platform::showMessage(
-            this, inexactSclMessage(m_language, QString::fromStdString(valueText(sum)),
+            this, inexactSclMessage(QString::fromStdString(valueText(sum)),
                                     QString::fromStdString(valueText(m_model->list().span())),
                                     QString::fromStdString(sclCents(sum))));
     }
     const QString name = QString::fromStdString(sclFileName(*genus, tonic));
     saveBytes(
-        saveSclTitle(m_language), QDir(m_saveFolder).filePath(name), sclFilter(m_language),
+        saveSclTitle(), QDir(m_saveFolder).filePath(name), sclFilter(),
         [&](const QString& fileName) { return toScl(*genus, tonic, fileName.toStdString()); });
 }
 
 void FrmCns::saveList() {
     if (m_model->rowCount() == 0)
         return;
-    saveBytes(saveListTitle(m_language), QDir(m_saveFolder).filePath(listFileName(m_language)),
-              listFilter(m_language),
+    saveBytes(saveListTitle(), QDir(m_saveFolder).filePath(listFileName()), listFilter(),
               [this](const QString&) { return listText(m_model->list(), m_model->exactOnly()); });
 }
 
@@ -703,8 +712,8 @@ void FrmCns::saveBytes(const QString& title, const QString& suggested, const QSt
                            static_cast<qint64>(data.size()) &&
                        file.commit();
     if (!saved) {
-        platform::showMessage(this, saveFailedMessage(m_language, QDir::toNativeSeparators(path),
-                                                      file.errorString()));
+        platform::showMessage(
+            this, saveFailedMessage(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }
     m_saveFolder = QFileInfo(path).absolutePath();
@@ -712,9 +721,18 @@ void FrmCns::saveBytes(const QString& title, const QString& suggested, const QSt
 
 // --- Language, size, closing ---------------------------------------------
 
+void FrmCns::obpDilClick(int index) {
+    const platform::Language language =
+        index == 0 ? platform::Language::Turkish : platform::Language::English;
+    // The toolkit's own texts and the messages follow, and the other programs start in it.
+    platform::setLanguage(language);
+    platform::saveLanguage(language);
+    switchLanguage(index);
+}
+
 void FrmCns::switchLanguage(int index) {
     m_language = index == 0 ? Language::Turkish : Language::English;
-    platform::setUnexpectedErrorIntro(unexpectedErrorIntro(m_language));
+    obpDil[static_cast<std::size_t>(index)]->setChecked(true);
     int count = 0;
     const Caption* table = captionTable(&count);
     for (int i = 0; i < count; ++i) {
@@ -728,23 +746,40 @@ void FrmCns::switchLanguage(int index) {
             fitLabel(label);
         } else if (auto* button = findChild<QAbstractButton*>(control)) {
             button->setText(text);
+            fitCaption(button);
         }
     }
+    retranslate();
+}
+
+void FrmCns::retranslate() {
     updateSaveActions();
     applyToolTips();
     showWhyEmpty();
 }
 
+void FrmCns::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // Chosen elsewhere (the context menu): the captions switch as a click of obpDil would.
+        // A change to the language already shown leaves the captions as they stand.
+        const int index = platform::language() == platform::Language::Turkish ? 0 : 1;
+        if (index != static_cast<int>(m_language))
+            switchLanguage(index);
+        else
+            retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
 void FrmCns::applyToolTips() {
     int count = 0;
-    const Caption* table = toolTipTable(&count);
+    const ToolTip* table = toolTipTable(&count);
     for (int i = 0; i < count; ++i)
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(table[i].control)))
-            control->setToolTip(genus::toolTip(m_language, table[i].control));
-    m_strip->setColumnToolTips(genus::toolTip(m_language, "txbKma"),
-                               genus::toolTip(m_language, "txbSmg"),
-                               genus::toolTip(m_language, "chbVar"));
-    m_model->setInexactToolTip(inexactLineToolTip(m_language));
+            control->setToolTip(genus::toolTip(table[i].control));
+    m_strip->setColumnToolTips(genus::toolTip("txbKma"), genus::toolTip("txbSmg"),
+                               genus::toolTip("chbVar"));
+    m_model->setInexactToolTip(inexactLineToolTip());
 }
 
 void FrmCns::showWhyEmpty() {
@@ -753,19 +788,19 @@ void FrmCns::showWhyEmpty() {
     case Empty::None:
         break;
     case Empty::SpanNotANumber:
-        text = notANumberMessage(m_language, labelName(findChild<QLabel*>("lBAG")));
+        text = notANumberMessage(labelName(findChild<QLabel*>("lBAG")));
         break;
     case Empty::LimitNotANumber:
-        text = notANumberMessage(m_language, labelName(findChild<QLabel*>("lArd")));
+        text = notANumberMessage(labelName(findChild<QLabel*>("lArd")));
         break;
     case Empty::SpanNotWhole:
-        text = spanNotWholeText(m_language);
+        text = spanNotWholeText();
         break;
     case Empty::NothingFits:
-        text = nothingFitsText(m_language);
+        text = nothingFitsText();
         break;
     case Empty::NoExactSum:
-        text = noExactSumText(m_language);
+        text = noExactSumText();
         break;
     }
     lsbSnc->setPlaceholderText(text);

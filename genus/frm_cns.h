@@ -93,6 +93,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -117,7 +118,10 @@ private:
     void Cal();
     void chbNilClick();
     void envelopeSetup();
+    void obpDilClick(int index);
+    /** Sets the captions of a language (0 Turkish, 1 English) and gives every other text again. */
     void switchLanguage(int index);
+    void retranslate();
     void showWhyEmpty();
     void buildSaveActions();
     void updateSaveActions();

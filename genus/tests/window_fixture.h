@@ -5,6 +5,7 @@
 #include "column_strip.h"
 #include "frm_cns.h"
 #include "sound_output.h"
+#include "window_language.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -25,6 +26,9 @@ namespace genus {
 class Window : public ::testing::Test {
 public:
     void SetUp() override {
+        // The program's name finds its English texts; every window opens in Turkish.
+        QCoreApplication::setApplicationName(QStringLiteral("Quenlo"));
+        platform::setLanguage(platform::Language::Turkish);
         ASSERT_TRUE(folder.isValid());
         w = std::make_unique<FrmCns>(&sound);
         w->setWavFolder(folder.path());
