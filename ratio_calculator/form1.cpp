@@ -11,6 +11,7 @@
 #include "save_failure.h"
 #include "scroll_keys.h"
 #include "twips.h"
+#include "window_language.h"
 #include "window_runtime.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +39,6 @@ namespace {
 
 const QString windowCaption = QString(52, QLatin1Char(' ')) + "B E X A R O +   for  Windows";
 
-// The frame captions are letter-spaced as the window always showed them.
-const char* const frameCaptions[2] = {
-    "------------------ B İ R İ N C İ    S E S -------------------",
-    "-------------------- İ K İ N C İ    S E S ---------------------"};
 constexpr int secondFrameOffset = 3840;
 
 constexpr platform::Colour red = platform::rgb(255, 0, 0);
@@ -111,9 +109,14 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-const QString saveTitle = QStringLiteral("Satırları kaydet");
-const QString saveFilter = QStringLiteral("CSV dosyaları (*.csv);;Tüm dosyalar (*)");
-const QString suggestedFile = QStringLiteral("kesirler.csv");
+/** Fits a caption to its button's face, between the frame and the margins the style keeps. */
+void showFitted(QPushButton* button, const QString& text) {
+    const int margins =
+        2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+             button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    button->setFont(platform::fittedFont(button->font(), text, button->width() - margins));
+    button->setText(text);
+}
 
 } // namespace
 
@@ -129,12 +132,7 @@ Form1::Form1(FileChooser chooseSaveFile, QWidget* parent)
 
     buildPitchFrame(0);
     buildPitchFrame(1);
-    label(this, "Label7",
-          QString::fromUtf8("Sesleri, yarımton birimle üst sürgülerde ve cent birimle alt "
-                            "sürgülerle belirleyin sonra beyaz butonu tıklayın.  Hesaplarda, "
-                            "midi C0 tonu baz alındı. "),
-          240, 7560, 3615, 855)
-        ->setWordWrap(true);
+    label(this, "Label7", QString(), 240, 7560, 3615, 855)->setWordWrap(true);
     Command1 = named(new QPushButton("Command1", this), "Command1");
     platform::placeTwips(Command1, 3120, 3720, 735, 255);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -142,38 +140,90 @@ Form1::Form1(FileChooser chooseSaveFile, QWidget* parent)
     buildListActions();
     setTabOrder();
 
+    // Right-clicking anywhere but the list (which has its own menu) offers the language.
+    addAction(m_languageAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
     Form_Load();
+    retranslate();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Form1::retranslate() {
+    const auto caption = [this](const QString& name, const QString& text) {
+        platform::showFitted(findChild<QLabel*>(name), text);
+    };
+    // The frame captions are letter-spaced as the window always showed them.
+    m_frames[0].Frame1->setTitle(
+        tr("------------------ B İ R İ N C İ    S E S -------------------"));
+    m_frames[1].Frame1->setTitle(
+        tr("-------------------- İ K İ N C İ    S E S ---------------------"));
+    for (int i = 0; i < 2; ++i) {
+        caption(indexed("Label5", i), tr("sapma :"));
+        caption(indexed("Label6", i), tr("Frekans :"));
+        caption(indexed("Label1", i), tr("  CENT    KEY Nr       TON         "));
+        caption(indexed("Label3", i), tr("MİDİ de"));
+        caption(indexed("Label4", i), tr("Piyanoda"));
+    }
+    findChild<QLabel*>("Label7")->setText(
+        tr("Sesleri, yarımton birimle üst sürgülerde ve cent birimle alt sürgülerle belirleyin "
+           "sonra beyaz butonu tıklayın.  Hesaplarda, midi C0 tonu baz alındı. "));
+    findChild<QGroupBox*>("Frame4")->setTitle(
+        tr("------------------------------------  Hesaplama sonuçları  "
+           "------------------------------------"));
+    caption("Label2", tr("CENT olarak fark :"));
+    caption("Label8", tr("Reel oran :"));
+    caption("Label13", tr("Tolerans:"));
+    caption("Label9", tr("Kesir :"));
+    caption("Label12", tr("Reel oran:"));
+    caption("Label11", tr("Tolerans:"));
+    caption("Label10", tr("  rasy. oran     reel karşılığı    cent hata     % hata        "
+                          "aralık adı"));
+    showFitted(oranla, tr("Seslerin oranını bul"));
+    showFitted(kesirbul, tr("Kesrin karşılıklarını bul"));
+    actionCopyRows->setText(tr("Satırları kopyala"));
+    actionSaveRows->setText(tr("Satırları kaydet…"));
+    if (m_nothingFound) {
+        // The list says it in the new language too.
+        Picture1->clear();
+        showNothingFound();
+    }
     setToolTips();
 }
 
 void Form1::buildPitchFrame(int i) {
     PitchFrame& f = m_frames[static_cast<std::size_t>(i)];
     const int dy = i * secondFrameOffset;
-    f.Frame1 =
-        named(new QGroupBox(QString::fromUtf8(frameCaptions[i]), this), indexed("Frame1", i));
+    f.Frame1 = named(new QGroupBox(this), indexed("Frame1", i));
     platform::placeTwips(f.Frame1, 240, 240 + dy, 3495, 2535);
     setTextColour(f.Frame1, highlight());
 
     QWidget* fr = f.Frame1;
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
-    const auto caption = [&](const char* name, const QString& text, int l, int t, int w) {
-        label(fr, indexed(name, i), text, l, t, w, 255);
+    // Captions get their texts in retranslate().
+    const auto caption = [&](const char* name, int l, int t, int w) {
+        label(fr, indexed(name, i), QString(), l, t, w, 255);
     };
     const auto readout = [&](const char* name, int l, int t, int w) {
         QLabel* r = label(fr, indexed(name, i), QString(), l, t, w, 255, true);
         setTextColour(r, plain);
         return r;
     };
-    caption("Label5", "sapma :", 120, 600, 615);
+    caption("Label5", 120, 600, 615);
     f.sapma1 = readout("sapma1", 720, 600, 375);
-    caption("Label6", "Frekans :", 1440, 600, 735);
+    caption("Label6", 1440, 600, 735);
     f.Herz1 = readout("Herz1", 2160, 600, 975);
-    caption("Label1", "  CENT    KEY Nr       TON         ", 960, 1200, 2295);
-    caption("Label3", QString::fromUtf8("MİDİ de"), 120, 1560, 615);
+    caption("Label1", 960, 1200, 2295);
+    caption("Label3", 120, 1560, 615);
     f.midicent1 = readout("midicent1", 960, 1560, 615);
     f.midino1 = readout("midino1", 1680, 1560, 375);
     f.midikey1 = readout("midikey1", 2160, 1560, 1095);
-    caption("Label4", "Piyanoda", 120, 2040, 735);
+    caption("Label4", 120, 2040, 735);
     f.pianocent1 = readout("pianocent1", 960, 2040, 615);
     f.pianono1 = readout("pianono1", 1680, 2040, 375);
     f.pianokey1 = readout("pianokey1", 2160, 2040, 1095);
@@ -186,44 +236,38 @@ void Form1::buildPitchFrame(int i) {
 }
 
 void Form1::buildResultsFrame() {
-    auto* Frame4 = named(new QGroupBox("------------------------------------  Hesaplama sonuçları  "
-                                       "------------------------------------",
-                                       this),
-                         "Frame4");
+    // Captions get their texts in retranslate().
+    auto* Frame4 = named(new QGroupBox(this), "Frame4");
     platform::placeTwips(Frame4, 4080, 240, 5175, 8175);
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
 
-    setTextColour(label(Frame4, "Label2", "CENT olarak fark :", 240, 480, 1335, 255),
+    setTextColour(label(Frame4, "Label2", QString(), 240, 480, 1335, 255),
                   toQColor(platform::rgb(0, 0, 0xC0)));
     centfark = label(Frame4, "centfark", QString(), 1560, 480, 855, 255, true);
-    setTextColour(label(Frame4, "Label8", "Reel oran :", 240, 840, 855, 255), toQColor(blue));
+    setTextColour(label(Frame4, "Label8", QString(), 240, 840, 855, 255), toQColor(blue));
     reeloran = label(Frame4, "reeloran", QString(), 1440, 840, 975, 255, true);
-    setTextColour(label(Frame4, "Label13", "Tolerans:", 240, 1200, 735, 255), highlight());
+    setTextColour(label(Frame4, "Label13", QString(), 240, 1200, 735, 255), highlight());
     Text2 = named(new QLineEdit(Frame4), "Text2");
     platform::placeTwips(Text2, 960, 1160, 975, 285);
-    oranla = named(new QPushButton(QString::fromUtf8("Seslerin oranını bul"), Frame4), "oranla");
+    oranla = named(new QPushButton(Frame4), "oranla");
     platform::placeTwips(oranla, 240, 1560, 1575, 375);
     setFace(oranla, toQColor(platform::white));
 
-    setTextColour(label(Frame4, "Label9", "Kesir :", 2880, 480, 495, 255), toQColor(red));
+    setTextColour(label(Frame4, "Label9", QString(), 2880, 480, 495, 255), toQColor(red));
     kesir_kutusu = named(new QLineEdit(Frame4), "kesir_kutusu");
     platform::placeTwips(kesir_kutusu, 3480, 440, 1215, 285);
-    setTextColour(label(Frame4, "Label12", "Reel oran:", 2880, 840, 735, 255), toQColor(red));
+    setTextColour(label(Frame4, "Label12", QString(), 2880, 840, 735, 255), toQColor(red));
     // Wider than its 975 twips, to the right edge of the list's bar: a ratio
     // written with an exponent needs 21 characters.
     reoran = label(Frame4, "reoran", QString(), 3720, 840, 1335, 255);
-    setTextColour(label(Frame4, "Label11", "Tolerans:", 2880, 1200, 735, 255), toQColor(red));
+    setTextColour(label(Frame4, "Label11", QString(), 2880, 1200, 735, 255), toQColor(red));
     Text1 = named(new QLineEdit(Frame4), "Text1");
     platform::placeTwips(Text1, 3600, 1130, 1095, 285);
-    kesirbul =
-        named(new QPushButton(QString::fromUtf8("Kesrin karşılıklarını bul"), Frame4), "kesirbul");
+    kesirbul = named(new QPushButton(Frame4), "kesirbul");
     platform::placeTwips(kesirbul, 3000, 1560, 1695, 375);
     setFace(kesirbul, QApplication::palette().color(QPalette::HighlightedText));
 
-    label(Frame4, "Label10",
-          QString::fromUtf8("  rasy. oran     reel karşılığı    cent hata     % hata        "
-                            "aralık adı"),
-          240, 2040, 4455, 255);
+    label(Frame4, "Label10", QString(), 240, 2040, 4455, 255);
     Picture1 = named(new platform::PictureBox(Frame4), "Picture1");
     Picture1->setBorder(true);
     platform::placeTwips(Picture1, 240, 2280, 4440, 5760);
@@ -320,28 +364,22 @@ void Form1::kesirbul_Click() {
     const QString typed = kesir_kutusu->text();
     const FractionInput input = readFraction(typed.toStdString());
     if (input.problem != FractionInput::Problem::None) {
-        platform::showMessage(this,
-                              QString::fromUtf8(input.problem == FractionInput::Problem::NoSlash
-                                                    ? noSlashMessage
-                                                    : badFractionMessage));
+        // The same texts as noSlashMessage and badFractionMessage, in the window's language.
+        platform::showMessage(this, input.problem == FractionInput::Problem::NoSlash
+                                        ? tr("pay ve payda arasına  /  işareti kullanın")
+                                        : tr("oranı tekrar girin"));
         kesir_kutusu->clear();
+        m_fractionNote.reset();
         kesir_kutusu->setToolTip(fractionToolTip());
         return;
     }
-    if (input.readAs.empty()) {
-        kesir_kutusu->setToolTip(fractionToolTip());
-    } else {
+    m_fractionNote.reset();
+    if (!input.readAs.empty()) {
         // The box shows the fraction that was used, and its tip says why.
-        const QString used = fromStd(input.readAs);
-        QString why = tr("“%1” yazıldı: pay ve payda ilk sayı olmayan karakterde biter, bu "
-                         "yüzden %2 kullanıldı.")
-                          .arg(typed, used);
-        if (input.stoppedAtComma)
-            why += ' ' + tr("Ondalık ayırıcı olarak nokta yazın: “%1”.")
-                             .arg(QString(typed).replace(',', '.').trimmed());
-        kesir_kutusu->setText(used);
-        kesir_kutusu->setToolTip(why + "\n\n" + fractionToolTip());
+        m_fractionNote = FractionNote{typed, input};
+        kesir_kutusu->setText(fromStd(input.readAs));
     }
+    kesir_kutusu->setToolTip(fractionToolTip());
     const float ratio = input.ratio;
     platform::showFitted(reoran, fromStd(reoranText(ratio)));
     if (ratio == 1.0f) {
@@ -381,6 +419,7 @@ void Form1::oranla_Click() {
 
 void Form1::clearList(platform::Colour colour) {
     VScroll1->hide();
+    m_nothingFound = false;
     Picture1->clear();
     Picture1->setForeColour(colour);
     Picture1->setCurrentY(1);
@@ -390,6 +429,18 @@ void Form1::clearList(platform::Colour colour) {
 float Form1::toleranceIn(QLineEdit* box, bool tightening) {
     const QString typed = box->text();
     const Tolerance t = readTolerance(typed.toStdString());
+    if (t.replaced)
+        box->setText(defaultToleranceText);
+    else if (!t.unread.empty())
+        box->setText(fromStd(t.read));
+    m_toleranceNotes[tightening] = ToleranceNote{typed, t};
+    box->setToolTip(toleranceToolTip(tightening));
+    return t.value;
+}
+
+QString Form1::toleranceWhy(const ToleranceNote& note) const {
+    const QString& typed = note.typed;
+    const Tolerance& t = note.reading;
     const QString read = fromStd(t.read);
     QStringList why;
     switch (t.problem) {
@@ -411,19 +462,15 @@ float Form1::toleranceIn(QLineEdit* box, bool tightening) {
     if (t.unread.rfind(',', 0) == 0)
         why << tr("Ondalık ayırıcı olarak nokta yazın: “%1”.")
                    .arg(QString(typed).replace(',', '.').trimmed());
-    if (t.replaced) {
+    if (t.replaced)
         why << tr("Yerine %1 kullanıldı.").arg(defaultToleranceText);
-        box->setText(defaultToleranceText);
-    } else if (!t.unread.empty()) {
+    else if (!t.unread.empty())
         why << tr("%1 kullanıldı.").arg(read);
-        box->setText(read);
-    }
-    box->setToolTip(why.isEmpty() ? toleranceToolTip(tightening)
-                                  : why.join(' ') + "\n\n" + toleranceToolTip(tightening));
-    return t.value;
+    return why.join(' ');
 }
 
 void Form1::listeyaz(std::size_t count) {
+    m_nothingFound = count == 0;
     actionCopyRows->setEnabled(count != 0);
     actionSaveRows->setEnabled(count != 0);
     if (count == 0) {
@@ -530,10 +577,10 @@ void Form1::printItem(int column, const QString& item) {
 void Form1::buildListActions() {
     // Reached from the list's context menu, and by the keys while the list has the focus,
     // so that Ctrl+C in a text box still copies its text.
-    actionCopyRows = new QAction(QStringLiteral("Satırları kopyala"), this);
+    actionCopyRows = new QAction(this);
     actionCopyRows->setObjectName("actionCopyRows");
     actionCopyRows->setShortcut(QKeySequence::Copy);
-    actionSaveRows = new QAction(QStringLiteral("Satırları kaydet…"), this);
+    actionSaveRows = new QAction(this);
     actionSaveRows->setObjectName("actionSaveRows");
     actionSaveRows->setShortcut(QKeySequence::Save);
     for (QAction* action : {actionCopyRows, actionSaveRows}) {
@@ -541,6 +588,11 @@ void Form1::buildListActions() {
         action->setEnabled(false); // until a search lists rows
         Picture1->addAction(action);
     }
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    Picture1->addAction(separator);
+    m_languageAction = platform::languageMenuAction(this);
+    Picture1->addAction(m_languageAction);
     Picture1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionCopyRows, &QAction::triggered, this, &Form1::copyRows);
     connect(actionSaveRows, &QAction::triggered, this, &Form1::saveRows);
@@ -549,8 +601,8 @@ void Form1::buildListActions() {
 void Form1::copyRows() {
     if (sonuclar.size() > clipboardRowLimit) {
         platform::showMessage(
-            this, QStringLiteral("Listede %1 satır var; panoya en çok %2 satır kopyalanabilir. "
-                                 "Satırları bir dosyaya kaydedin.")
+            this, tr("Listede %1 satır var; panoya en çok %2 satır kopyalanabilir. "
+                     "Satırları bir dosyaya kaydedin.")
                       .arg(fromStd(runtime::numberToText(std::int64_t(sonuclar.size()))),
                            fromStd(runtime::numberToText(std::int64_t(clipboardRowLimit)))));
         saveRows();
@@ -558,15 +610,20 @@ void Form1::copyRows() {
     }
     const platform::WaitCursor hourglass;
     std::string text;
-    writeRows(sonuclar, RowFormat::Tsv, [&](std::string_view block, std::size_t) {
-        text += block;
-        return true;
-    });
+    writeRows(
+        sonuclar, RowFormat::Tsv,
+        [&](std::string_view block, std::size_t) {
+            text += block;
+            return true;
+        },
+        headings());
     QApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void Form1::saveRows() {
-    const QString path = m_chooseSaveFile(this, saveTitle, saveFilter, suggestedFile);
+    const QString path =
+        m_chooseSaveFile(this, tr("Satırları kaydet"),
+                         tr("CSV dosyaları (*.csv);;Tüm dosyalar (*)"), tr("kesirler.csv"));
     if (path.isEmpty())
         return;
     // Written beside the target and renamed over it only when whole.
@@ -576,21 +633,22 @@ void Form1::saveRows() {
         return;
     }
     // Fifty million rows take a minute or two: show how far it is and let the user stop.
-    QProgressDialog progress(QStringLiteral("Satırlar kaydediliyor…"), QStringLiteral("İptal"), 0,
-                             1000, this);
+    QProgressDialog progress(tr("Satırlar kaydediliyor…"), tr("İptal"), 0, 1000, this);
     progress.setObjectName("progress");
     progress.setWindowModality(Qt::WindowModal);
     const std::size_t total = std::max<std::size_t>(sonuclar.size(), 1);
     bool writeFailed = false;
-    const bool whole =
-        writeRows(sonuclar, RowFormat::Csv, [&](std::string_view block, std::size_t rows) {
+    const bool whole = writeRows(
+        sonuclar, RowFormat::Csv,
+        [&](std::string_view block, std::size_t rows) {
             if (file.write(block.data(), qint64(block.size())) != qint64(block.size())) {
                 writeFailed = true;
                 return false;
             }
             progress.setValue(static_cast<int>(rows * 1000 / total));
             return !progress.wasCanceled();
-        });
+        },
+        headings());
     if (!whole) {
         if (writeFailed)
             platform::showMessage(this, platform::saveFailureMessage(path, file));
@@ -601,21 +659,42 @@ void Form1::saveRows() {
         platform::showMessage(this, platform::saveFailureMessage(path, file));
 }
 
+RowHeadings Form1::headings() const {
+    return {tr("rasy. oran").toStdString(), tr("reel karşılığı").toStdString(),
+            tr("cent hata").toStdString(), tr("% hata").toStdString()};
+}
+
 QString Form1::fractionToolTip() const {
-    return tr("Kesir, pay/payda olarak: 3/2. Ondalık ayırıcı her bölgede noktadır (3.5/2); "
-              "okuma ilk başka karakterde durur. Enter aramayı başlatır.");
+    const QString plain =
+        tr("Kesir, pay/payda olarak: 3/2. Ondalık ayırıcı her bölgede noktadır (3.5/2); "
+           "okuma ilk başka karakterde durur. Enter aramayı başlatır.");
+    if (!m_fractionNote)
+        return plain;
+    const QString& typed = m_fractionNote->typed;
+    QString why = tr("“%1” yazıldı: pay ve payda ilk sayı olmayan karakterde biter, bu "
+                     "yüzden %2 kullanıldı.")
+                      .arg(typed, fromStd(m_fractionNote->input.readAs));
+    if (m_fractionNote->input.stoppedAtComma)
+        why += ' ' + tr("Ondalık ayırıcı olarak nokta yazın: “%1”.")
+                         .arg(QString(typed).replace(',', '.').trimmed());
+    return why + "\n\n" + plain;
 }
 
 QString Form1::toleranceToolTip(bool tightening) const {
-    QString tip =
-        tr("Tolerans: kabul edilen en büyük bağıl hata, yüzde değil oran olarak "
-           "(%1 yazmak %%2 demektir). Ondalık ayırıcı her bölgede noktadır. Sıfır, "
-           "eksi, %3 üstü ya da okunamayan bir değerin yerine %1 kullanılır.")
+    // Whole texts, one for each box, so that a translation can join the sentences its own way.
+    const QString tip =
+        (tightening ? tr("Tolerans: kabul edilen en büyük bağıl hata, yüzde değil oran olarak "
+                         "(%1 yazmak %%2 demektir). Ondalık ayırıcı her bölgede noktadır. Sıfır, "
+                         "eksi, %3 üstü ya da okunamayan bir değerin yerine %1 kullanılır. Her "
+                         "bulunan satırdan sonra tolerans o satırın hatasına daralır, böylece her "
+                         "satır öncekinden daha yakındır.")
+                    : tr("Tolerans: kabul edilen en büyük bağıl hata, yüzde değil oran olarak "
+                         "(%1 yazmak %%2 demektir). Ondalık ayırıcı her bölgede noktadır. Sıfır, "
+                         "eksi, %3 üstü ya da okunamayan bir değerin yerine %1 kullanılır."))
             .arg(defaultToleranceText, fromStd(runtime::numberToText(0.1)), largestToleranceText);
-    if (tightening)
-        tip += ' ' + tr("Her bulunan satırdan sonra tolerans o satırın hatasına daralır, "
-                        "böylece her satır öncekinden daha yakındır.");
-    return tip;
+    const auto& note = m_toleranceNotes[tightening];
+    const QString why = note ? toleranceWhy(*note) : QString();
+    return why.isEmpty() ? tip : why + "\n\n" + tip;
 }
 
 void Form1::setToolTips() {

@@ -3,15 +3,18 @@
 // distance and ratio, and the list of fractions near their ratio or near a
 // typed fraction.
 
+#include "fraction_input.h"
 #include "fraction_search.h"
 #include "picture_box.h"
 #include "pitch.h"
+#include "row_export.h"
 #include "save_dialog.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -37,6 +40,8 @@ public:
 protected:
     /** The list takes the keys and the wheel of its scroll bar. */
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /** A change of language gives every text again. */
+    void changeEvent(QEvent* event) override;
 
 private:
     struct PitchFrame {
@@ -57,9 +62,22 @@ private:
     void buildResultsFrame();
     void setTabOrder();
     void Form_Load();
+    /** What a search read from a box that it did not take as typed, kept for the box's tip. */
+    struct ToleranceNote {
+        QString typed;
+        Tolerance reading;
+    };
+    struct FractionNote {
+        QString typed;
+        FractionInput input;
+    };
+
+    void retranslate();
     void setToolTips();
+    RowHeadings headings() const;
     QString fractionToolTip() const;
     QString toleranceToolTip(bool tightening) const;
+    QString toleranceWhy(const ToleranceNote& note) const;
     float toleranceIn(QLineEdit* box, bool tightening);
     void clearList(platform::Colour colour);
 
@@ -103,6 +121,11 @@ private:
     FileChooser m_chooseSaveFile;
     QAction* actionCopyRows = nullptr;
     QAction* actionSaveRows = nullptr;
+    QAction* m_languageAction = nullptr;
+
+    bool m_nothingFound = false; // the list says "Bulunamadı"
+    std::optional<FractionNote> m_fractionNote;
+    std::array<std::optional<ToleranceNote>, 2> m_toleranceNotes; // Text1, Text2 (tightening)
 };
 
 } // namespace bexaro

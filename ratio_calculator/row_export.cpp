@@ -10,10 +10,6 @@ namespace bexaro {
 
 namespace {
 
-// The headings the list's label carries; the interval name column is never filled.
-constexpr std::array<const char*, 4> headings = {"rasy. oran", "reel karşılığı", "cent hata",
-                                                 "% hata"};
-
 // Large enough that a file write is rare, small enough to stay out of the way.
 constexpr std::size_t blockSize = 1 << 16;
 
@@ -44,7 +40,8 @@ void appendLine(std::string& text, const Fields& fields, RowFormat format) {
 
 } // namespace
 
-bool writeRows(const Sonuclar& rows, RowFormat format, const TextSink& sink) {
+bool writeRows(const Sonuclar& rows, RowFormat format, const TextSink& sink,
+               const RowHeadings& headings) {
     std::string block;
     block.reserve(blockSize + 256);
     appendLine(block, headings, format);

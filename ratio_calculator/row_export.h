@@ -5,8 +5,10 @@
 
 #include "fraction_search.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace bexaro {
@@ -19,6 +21,12 @@ enum class RowFormat {
 /** The most rows the clipboard takes; a longer list is saved to a file instead. */
 inline constexpr std::size_t clipboardRowLimit = 1'000'000;
 
+/** The header line's fields, one per printed column. */
+using RowHeadings = std::array<std::string, 4>;
+
+/** The headings the list's label carries; the interval name column is never filled. */
+inline const RowHeadings listHeadings = {"rasy. oran", "reel karşılığı", "cent hata", "% hata"};
+
 /**
  * Takes the next block of text and the rows written with it so far; false
  * stops the writing (a full disk, a cancel).
@@ -26,12 +34,12 @@ inline constexpr std::size_t clipboardRowLimit = 1'000'000;
 using TextSink = std::function<bool(std::string_view block, std::size_t rowsWritten)>;
 
 /**
- * Writes a header line, then one line a row in the list's own forms (the
- * print items without their padding blanks, the regional separator kept):
- * 41/29 under "," gives "41  /  29", "1,413793", "1", ",00027...". A CSV
- * field holding "," is quoted. Text is UTF-8. Returns false when the sink
- * stopped it; true when every row went out.
+ * Writes a header line (`headings`, in the window's language), then one line a row in the list's
+ * own forms (the print items without their padding blanks, the regional separator kept): 41/29
+ * under "," gives "41  /  29", "1,413793", "1", ",00027...". A CSV field holding "," is quoted.
+ * Text is UTF-8. Returns false when the sink stopped it; true when every row went out.
  */
-bool writeRows(const Sonuclar& rows, RowFormat format, const TextSink& sink);
+bool writeRows(const Sonuclar& rows, RowFormat format, const TextSink& sink,
+               const RowHeadings& headings = listHeadings);
 
 } // namespace bexaro

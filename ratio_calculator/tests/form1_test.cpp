@@ -6,7 +6,9 @@
 #include "picture_box.h"
 #include "row_export.h"
 #include "separator.h"
+#include "translation_checks.h"
 #include "twips.h"
+#include "window_language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,13 +18,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -30,7 +37,22 @@
 namespace bexaro {
 namespace {
 
+using platform::Language;
 using runtime::testing::localised;
+
+/** Speaks `language` as the program would, the windows' texts given again. */
+void speak(Language language) {
+    // The English texts are found by the program's name.
+    QCoreApplication::setApplicationName("Bexaro");
+    platform::setLanguage(language);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+/** A text as the window gives it in the language spoken now. */
+QString translated(const char* turkish) {
+    return QCoreApplication::translate("bexaro::Form1", turkish);
+}
 
 constexpr platform::Colour red = platform::rgb(255, 0, 0);
 constexpr platform::Colour blue = platform::rgb(0, 0, 255);
@@ -44,6 +66,7 @@ protected:
         }) {
         form.show();
     }
+    ~Form1Test() override { speak(Language::Turkish); }
 
     template <typename T> T* get(const QString& name) {
         T* w = form.findChild<T*>(name);
@@ -360,33 +383,44 @@ TEST_F(Form1Test, ReadoutsShowTheirWholeValue) {
         {"a tiny fraction", 108, 50, 20, 50, "1/30000000000", "3.333333E-11"},
         {"a long fraction", 60, -1, 61, 1, "1234567/7", " 176366.71875"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        setPitch(0, c.semitones0, c.cents0);
-        setPitch(1, c.semitones1, c.cents1);
-        findFraction(c.fraction);
-        // Too small for "###.######", the ratio is written by the number-to-text rule.
-        const bool exponent = std::string_view(c.reoran).find("E-") != std::string_view::npos;
-        ASSERT_EQ(text("reoran"),
-                  QString::fromStdString(exponent ? localised(c.reoran) : c.reoran));
-        for (const char* name : readouts) {
-            SCOPED_TRACE(name);
-            QLabel* l = get<QLabel>(name);
-            EXPECT_FALSE(l->text().isEmpty());
-            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
-                << l->text().toStdString();
+    for (const Language language : {Language::Turkish, Language::English})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(language == Language::English ? "in English" : "in Turkish");
+            speak(language);
+            setPitch(0, c.semitones0, c.cents0);
+            setPitch(1, c.semitones1, c.cents1);
+            findFraction(c.fraction);
+            // Too small for "###.######", the ratio is written by the number-to-text rule.
+            const bool exponent = std::string_view(c.reoran).find("E-") != std::string_view::npos;
+            ASSERT_EQ(text("reoran"),
+                      QString::fromStdString(exponent ? localised(c.reoran) : c.reoran));
+            for (const char* name : readouts) {
+                SCOPED_TRACE(name);
+                QLabel* l = get<QLabel>(name);
+                EXPECT_FALSE(l->text().isEmpty());
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                    << l->text().toStdString();
+            }
+            // The list: every character of the first page, nothing running into the right edge.
+            std::size_t marks = 0;
+            if (form.results().empty()) {
+                // "Nothing found" has the dot of its i apart: count the marks of the text itself.
+                platform::PictureBox alone;
+                alone.resize(picture()->size());
+                alone.clear();
+                alone.setForeColour(red);
+                alone.print(translated("Bulunamadı"));
+                marks = platform::testing::marksOf(alone.image(), qRgb(255, 0, 0)).size();
+            }
+            for (std::size_t n = 0; n < std::min<std::size_t>(form.results().size(), 29); ++n)
+                for (const std::string& item : rowItems(form.results().at(n)))
+                    marks += std::size_t(QString::fromStdString(item).remove(' ').size());
+            const QImage& list = picture()->image();
+            EXPECT_EQ(platform::testing::marksOf(list, qRgb(255, 0, 0)).size(), marks);
+            for (int y = 0; y < list.height(); ++y)
+                ASSERT_EQ(picture()->point(list.width() - 1, y), platform::white) << "row " << y;
         }
-        // The list: every character of the first page, nothing running into the right edge.
-        qsizetype characters = form.results().empty() ? QString("Bulunamadı").size() : 0;
-        for (std::size_t n = 0; n < std::min<std::size_t>(form.results().size(), 29); ++n)
-            for (const std::string& item : rowItems(form.results().at(n)))
-                characters += QString::fromStdString(item).remove(' ').size();
-        const QImage& list = picture()->image();
-        EXPECT_EQ(platform::testing::marksOf(list, qRgb(255, 0, 0)).size(),
-                  std::size_t(characters));
-        for (int y = 0; y < list.height(); ++y)
-            ASSERT_EQ(picture()->point(list.width() - 1, y), platform::white) << "row " << y;
-    }
 }
 
 TEST_F(Form1Test, BadFractionsGetTheirMessages) {
@@ -394,19 +428,25 @@ TEST_F(Form1Test, BadFractionsGetTheirMessages) {
     const QImage before = picture()->image();
     struct Case {
         const char* name;
+        Language language;
         const char* text;
         const char* message;
     };
+    const char* const noSlashEnglish = "put  /  between the numerator and the denominator";
+    const char* const badFractionEnglish = "enter the ratio again";
     const Case cases[] = {
-        {"no slash", "32", noSlashMessage},
-        {"letters", "abc/2", badFractionMessage},
-        {"no denominator", "3/", badFractionMessage},
-        {"zero", "0/4", badFractionMessage},
-        {"negative", "-3/2", badFractionMessage},
-        {"negative denominator", "3/-2", badFractionMessage},
+        {"no slash", Language::Turkish, "32", noSlashMessage},
+        {"letters", Language::Turkish, "abc/2", badFractionMessage},
+        {"no denominator", Language::Turkish, "3/", badFractionMessage},
+        {"zero", Language::Turkish, "0/4", badFractionMessage},
+        {"negative", Language::Turkish, "-3/2", badFractionMessage},
+        {"negative denominator", Language::Turkish, "3/-2", badFractionMessage},
+        {"no slash, in English", Language::English, "32", noSlashEnglish},
+        {"zero, in English", Language::English, "0/4", badFractionEnglish},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        speak(c.language);
         platform::MessageRecorder recorder;
         findFraction(c.text);
         EXPECT_EQ(recorder.messages, QStringList{QString::fromUtf8(c.message)});
@@ -646,22 +686,29 @@ TEST_F(Form1Test, ReplacedInputShowsTheValueUsedAndWhy) {
         const char* box;
         const char* typed;
         const char* shown;
-        const char* why; // part of the box's tip
+        const char* why;        // part of the box's tip
+        const char* whyEnglish; // the same once English is chosen
     };
     const Case cases[] = {
-        {"decimal comma", "Text1", "0,005", "0.001", "nokta yazın: “0.005”"},
-        {"letters", "Text1", "abc", "0.001", "“abc” bir sayı değil"},
-        {"empty", "Text1", "", "0.001", "boştu"},
-        {"zero", "Text1", "0", "0.001", "sıfırdan büyük"},
-        {"negative", "Text1", "-0.005", "0.001", "sıfırdan büyük"},
-        {"above the limit", "Text1", "0.011", "0.001", "en çok 0.01"},
-        {"letters after", "Text1", "0.005abc", "0.005", "yalnızca “0.005” okundu"},
-        {"decimal comma, pitches", "Text2", "0,005", "0.001", "nokta yazın: “0.005”"},
-        {"negative, pitches", "Text2", "-1", "0.001", "sıfırdan büyük"},
-        {"above the limit, pitches", "Text2", "1", "0.001", "en çok 0.01"},
-        {"letters after, pitches", "Text2", "0.002;", "0.002", "yalnızca “0.002” okundu"},
-        {"comma in the fraction", "kesir_kutusu", "3,5/2", "3/2", "nokta yazın: “3.5/2”"},
-        {"letters after the fraction", "kesir_kutusu", "7/4x", "7/4", "7/4 kullanıldı"},
+        {"decimal comma", "Text1", "0,005", "0.001", "nokta yazın: “0.005”",
+         "decimal separator: “0.005”"},
+        {"letters", "Text1", "abc", "0.001", "“abc” bir sayı değil", "“abc” is not a number"},
+        {"empty", "Text1", "", "0.001", "boştu", "was empty"},
+        {"zero", "Text1", "0", "0.001", "sıfırdan büyük", "greater than zero"},
+        {"negative", "Text1", "-0.005", "0.001", "sıfırdan büyük", "greater than zero"},
+        {"above the limit", "Text1", "0.011", "0.001", "en çok 0.01", "at most 0.01"},
+        {"letters after", "Text1", "0.005abc", "0.005", "yalnızca “0.005” okundu",
+         "only “0.005” was read"},
+        {"decimal comma, pitches", "Text2", "0,005", "0.001", "nokta yazın: “0.005”",
+         "decimal separator: “0.005”"},
+        {"negative, pitches", "Text2", "-1", "0.001", "sıfırdan büyük", "greater than zero"},
+        {"above the limit, pitches", "Text2", "1", "0.001", "en çok 0.01", "at most 0.01"},
+        {"letters after, pitches", "Text2", "0.002;", "0.002", "yalnızca “0.002” okundu",
+         "only “0.002” was read"},
+        {"comma in the fraction", "kesir_kutusu", "3,5/2", "3/2", "nokta yazın: “3.5/2”",
+         "decimal separator: “3.5/2”"},
+        {"letters after the fraction", "kesir_kutusu", "7/4x", "7/4", "7/4 kullanıldı",
+         "so 7/4 was used"},
     };
     setPitch(1, 64, 0);
     for (const Case& c : cases) {
@@ -675,6 +722,13 @@ TEST_F(Form1Test, ReplacedInputShowsTheValueUsedAndWhy) {
         EXPECT_EQ(box->text(), c.shown);
         EXPECT_TRUE(box->toolTip().contains(QString::fromUtf8(c.why)))
             << box->toolTip().toStdString();
+        // The tip says why in the language chosen afterwards too.
+        speak(Language::English);
+        EXPECT_TRUE(box->toolTip().contains(QString::fromUtf8(c.whyEnglish)))
+            << box->toolTip().toStdString();
+        EXPECT_FALSE(box->toolTip().contains(QRegularExpression("[çğıöşüÇĞİÖŞÜ]")))
+            << box->toolTip().toStdString();
+        speak(Language::Turkish);
         // A value read whole puts the plain tip back.
         type(c.box, std::string_view(c.box) == "kesir_kutusu" ? "3/2" : "0.001");
         click(std::string_view(c.box) == "Text2" ? "oranla" : "kesirbul");
@@ -773,6 +827,44 @@ TEST_F(Form1Test, NamedControlsExplainThemselves) {
     EXPECT_TRUE(get<QLabel>("Herz1(0)")->toolTip().contains(text("Herz1(0)")));
 }
 
+TEST_F(Form1Test, CaptionsAndButtonsAreWholeInBothLanguages) {
+    for (const Language language : {Language::Turkish, Language::English}) {
+        SCOPED_TRACE(language == Language::English ? "in English" : "in Turkish");
+        speak(language);
+        for (QLabel* l : form.findChildren<QLabel*>()) {
+            SCOPED_TRACE(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
+            const QRect place = l->contentsRect();
+            if (l->wordWrap())
+                EXPECT_LE(l->heightForWidth(place.width()), place.height());
+            else
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), place.width());
+        }
+        for (QPushButton* b : form.findChildren<QPushButton*>()) {
+            if (b->isHidden())
+                continue;
+            SCOPED_TRACE(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"");
+            const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * margin);
+        }
+        for (QGroupBox* box : form.findChildren<QGroupBox*>()) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, box);
+            // The rules of dashes may run to the border (the second frame's Turkish one does);
+            // the words may not.
+            const QString words =
+                box->title().left(box->title().lastIndexOf(QRegularExpression("[^- ]")) + 1);
+            EXPECT_LE(title.left() + box->fontMetrics().horizontalAdvance(words), box->width())
+                << box->title().toStdString();
+        }
+    }
+}
+
 class FocusTest : public Form1Test {
 protected:
     FocusTest() {
@@ -837,7 +929,11 @@ TEST_F(ListActionsTest, InTheListsContextMenuOnceItHasRows) {
     QAction* copy = action("actionCopyRows");
     QAction* save = action("actionSaveRows");
     EXPECT_EQ(picture()->contextMenuPolicy(), Qt::ActionsContextMenu);
-    EXPECT_EQ(picture()->actions(), (QList<QAction*>{copy, save}));
+    const QList<QAction*> menu = picture()->actions();
+    ASSERT_EQ(menu.size(), 4);
+    EXPECT_EQ(menu.mid(0, 2), (QList<QAction*>{copy, save}));
+    EXPECT_TRUE(menu[2]->isSeparator());
+    EXPECT_EQ(menu[3]->objectName(), "actionLanguage");
     EXPECT_EQ(copy->text(), "Satırları kopyala");
     EXPECT_EQ(save->text(), "Satırları kaydet…");
     EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -916,6 +1012,133 @@ TEST_F(ListActionsTest, AboveAMillionRowsCopyingOffersTheSaveInstead) {
                           "kopyalanabilir. Satırları bir dosyaya kaydedin."});
     EXPECT_EQ(chooserTitles.size(), 1) << "the save is offered";
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
+}
+
+// The list's context menu and the window's own background offer the language; the texts of
+// every control, tooltip and action are then English, and the dialogs and files follow.
+TEST_F(ListActionsTest, SpeaksEnglishWholeOnceChosen) {
+    findFraction("1.41421/1");
+    QAction* language = get<QAction>("actionLanguage");
+    EXPECT_TRUE(picture()->actions().contains(language));
+    EXPECT_TRUE(form.actions().contains(language));
+    EXPECT_EQ(form.contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    // Names and data read the same in both languages: the caption, the note names, the
+    // language menu's own entries, and the hidden self-check button.
+    QStringList same{form.windowTitle(), "Command1", "Dil / Language", QString::fromUtf8("Türkçe"),
+                     "English"};
+    for (const char* readout : {"midikey1(0)", "pianokey1(0)", "midikey1(1)", "pianokey1(1)"})
+        same << text(readout);
+    // Tooltips carry numbers in the Turkish texts' %1 places. The shared check escapes the "%"
+    // of a place along with the text and so matches no such text: in Turkish, accept a text
+    // that a source of this window's file gives with its places filled. In English nothing
+    // more is accepted.
+    QList<QRegularExpression> filled;
+    const auto sources =
+        platform::testing::readTranslations(KOMA_BEXARO_TRANSLATIONS).english.keys();
+    for (const QString& source : sources) {
+        if (!source.contains(QRegularExpression("%\\d")))
+            continue;
+        QStringList parts;
+        for (const QString& part : source.split(QRegularExpression("%\\d")))
+            parts << QRegularExpression::escape(part);
+        filled << QRegularExpression("^" + parts.join(".*") + "$",
+                                     QRegularExpression::DotMatchesEverythingOption);
+    }
+    platform::testing::expectSpeaksEnglishWhole(
+        form, {KOMA_BEXARO_TRANSLATIONS, KOMA_PLATFORM_TRANSLATIONS}, [&](const QString& text) {
+            if (same.contains(text))
+                return true;
+            if (platform::language() != Language::Turkish)
+                return false;
+            return std::any_of(filled.cbegin(), filled.cend(), [&text](const auto& pattern) {
+                return pattern.match(text).hasMatch();
+            });
+        });
+
+    speak(Language::English);
+    // The number forms stay the regional ones.
+    EXPECT_EQ(text("Herz1(0)"), QString::fromStdString(localised("261.62134")));
+    QApplication::clipboard()->clear();
+    press(picture(), Qt::Key_C);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied.section('\n', 0, 0), "ratio\tvalue\tcent error\t% error");
+    EXPECT_EQ(copied.section('\n', 1, 1),
+              QString::fromStdString(localised("41  /  29\t1.413793\t1\t.00029478")));
+    press(picture(), Qt::Key_S); // cancelled
+    EXPECT_EQ(chooserTitles, QStringList{"Save rows | CSV files (*.csv);;All files (*)"});
+
+    // A list that found nothing says so again in the new language.
+    findFraction("1/30000000000");
+    ASSERT_TRUE(form.results().empty());
+    const QImage english = picture()->image();
+    speak(Language::Turkish);
+    const QImage turkish = picture()->image();
+    EXPECT_NE(turkish, english);
+    findFraction("1/30000000000");
+    EXPECT_EQ(picture()->image(), turkish) << "as a search in Turkish prints it";
+}
+
+// Choosing English in one window opens the next program in English; the command line's
+// language wins over the choice, and a change of language gives every text again.
+TEST(Form1Language, TheChoiceIsKeptForTheNextStart) {
+    const std::filesystem::path settings = runtime::settingsFile();
+    ASSERT_NE(settings.string().find("test-config"), std::string::npos)
+        << "tests never touch the user's settings: " << settings;
+    std::filesystem::remove(settings);
+    speak(Language::Turkish);
+    {
+        Form1 chooser;
+        QAction* english = chooser.findChild<QAction*>("actionLanguage_en");
+        ASSERT_NE(english, nullptr);
+        english->trigger();
+    }
+    speak(Language::Turkish); // as at the end of that run
+    ASSERT_EQ(runtime::savedLanguage(), Language::English);
+
+    struct Case {
+        const char* name;
+        const char* turkish;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"Frame1(0)", "------------------ B İ R İ N C İ    S E S -------------------",
+         "------------------ F I R S T    S O U N D -------------------"},
+        {"Label6(1)", "Frekans :", "Frequency :"},
+        {"Label13", "Tolerans:", "Tolerance:"},
+        {"oranla", "Seslerin oranını bul", "Find the ratio of the sounds"},
+        {"kesirbul", "Kesrin karşılıklarını bul", "Find the fraction's equivalents"},
+        {"actionCopyRows", "Satırları kopyala", "Copy rows"},
+    };
+    const auto shown = [](const QObject* o) {
+        if (const auto* box = qobject_cast<const QGroupBox*>(o))
+            return box->title();
+        if (const auto* l = qobject_cast<const QLabel*>(o))
+            return l->text();
+        if (const auto* b = qobject_cast<const QPushButton*>(o))
+            return b->text();
+        return qobject_cast<const QAction*>(o)->text();
+    };
+
+    // The next start, as the program's main does it: no language on the command line.
+    QCoreApplication::setApplicationName("Bexaro");
+    platform::setLanguage(platform::startLanguage(std::nullopt));
+    Form1 next;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QObject* o = next.findChild<QObject*>(c.name);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(shown(o), QString::fromUtf8(c.english));
+    }
+    // "--lang tr" wins over the choice, and the open window follows.
+    platform::setLanguage(platform::startLanguage(Language::Turkish));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shown(next.findChild<QObject*>(c.name)), QString::fromUtf8(c.turkish));
+    }
+    std::filesystem::remove(settings);
 }
 
 } // namespace
