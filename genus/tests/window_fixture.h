@@ -34,6 +34,7 @@ public:
         w->setWavFolder(folder.path());
         w->setBeep([this] { ++beeps; });
     }
+    void TearDown() override { platform::setLanguage(platform::Language::Turkish); }
 
     template <typename T> T* get(const QString& name) const {
         // The strip makes a column's controls once it shows them; a test reaches any column.

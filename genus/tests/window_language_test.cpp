@@ -52,7 +52,7 @@ class Languages : public Window {
 public:
     void TearDown() override {
         std::filesystem::remove(runtime::settingsFile());
-        platform::setLanguage(Language::Turkish);
+        Window::TearDown();
     }
     std::string label(const char* name) const { return get<QLabel>(name)->text().toStdString(); }
     std::string caption(const char* name) const { return button(name)->text().toStdString(); }
