@@ -255,8 +255,11 @@ void Form1::retranslate() {
         List1->item(0)->setText(tr("     KARAR SESI"));
     showLengthIn(Label11);
     setToolTips();
+    // The labels' last readout first, then the length if it was written over the readout.
+    const FourthLine fourth = m_fourthLine;
     if (m_labelsIndex != 0)
         fillLabels(m_labelsIndex);
+    m_fourthLine = fourth;
     if (m_fourthLine == FourthLine::StartLength)
         platform::showFitted(Label[3], tr("Süre = %1 saniye").arg(text(m_toneSeconds)));
     else if (m_fourthLine == FourthLine::DraggedLength)

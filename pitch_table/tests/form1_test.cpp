@@ -7,6 +7,7 @@
 #include "spiral.h"
 #include "staff.h"
 #include "tone.h"
+#include "window_language.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -452,22 +453,39 @@ TEST_F(WindowFixture, TabReachesTheLengthBar) {
 }
 
 TEST_F(WindowFixture, ReadoutLinesShowWhole) {
-    // The header tonic gives the longest distances below, the lowest pitch the longest above.
-    for (int tonic : {0, firstViewed}) {
-        SCOPED_TRACE(tonic);
-        selectTonic(tonic);
-        for (int index = firstViewed; index <= lastViewed; ++index) {
-            if (!form.pitchTable().at(index).isNamed())
-                continue;
-            moveOverPitch(index);
-            for (int k = 1; k <= 7; ++k) {
-                auto* line = child<QLabel>(qPrintable(QString("Label%1").arg(k)));
-                EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()),
-                          line->contentsRect().width())
-                    << index << ": " << line->text().toStdString();
+    QCoreApplication::setApplicationName(QStringLiteral("Ruvizezo")); // its English texts
+    const auto whole = [](QLabel* line) {
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+            << line->objectName().toStdString() << ": " << line->text().toStdString();
+    };
+    for (const platform::Language language :
+         {platform::Language::Turkish, platform::Language::English}) {
+        SCOPED_TRACE(runtime::codeOf(language));
+        platform::setLanguage(language);
+        // The header tonic gives the longest distances below, the lowest pitch the longest above.
+        for (int tonic : {0, firstViewed}) {
+            SCOPED_TRACE(tonic);
+            selectTonic(tonic);
+            for (int index = firstViewed; index <= lastViewed; ++index) {
+                if (!form.pitchTable().at(index).isNamed())
+                    continue;
+                SCOPED_TRACE(index);
+                moveOverPitch(index);
+                for (int k = 1; k <= 7; ++k)
+                    whole(child<QLabel>(qPrintable(QString("Label%1").arg(k))));
             }
         }
+        // The length beside the bar and, while its thumb is dragged, in the frame.
+        auto* bar = child<QScrollBar>("HScroll1");
+        for (int seconds = 1; seconds <= 6; ++seconds) {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(seconds);
+            whole(child<QLabel>("Label4"));
+            bar->setSliderDown(false);
+            whole(child<QLabel>("Label11"));
+        }
     }
+    platform::setLanguage(platform::Language::Turkish);
 }
 
 TEST(Form1Press, PlaysOnlyThePitchWhoseReadoutIsShown) {

@@ -103,3 +103,20 @@ TEST(Readout, PitchWithoutAFrequencyShowsItsNameAlone) {
         EXPECT_EQ(label(r, 7), "Derece  93");
     }
 }
+
+TEST(Readout, WordingOfAnotherLanguagePutsThePlacesInItsOrder) {
+    ReadoutWording english;
+    english.belowUpper = "%2 koma below %1";
+    english.aboveLower = "%2 koma above %1";
+    english.aboveTonic = "%1 koma, %2 cents above the tonic";
+    english.piano = "Piano    %1    %2    key %3";
+    english.degree = "Degree  %1";
+    const Readout r = readout(shippedTable(), 98, 221, english);
+    EXPECT_EQ(label(r, 2), "5 koma below Neva");
+    EXPECT_EQ(label(r, 3), "4 koma above \xC7"
+                           "argah"); // Ç
+    EXPECT_EQ(label(r, 4), localised("123 koma, 2784.91 cents above the tonic"));
+    EXPECT_EQ(label(r, 7), "Degree  98");
+    const Readout a = readout(shippedTable(), 93, 221, english);
+    EXPECT_EQ(label(a, 6), "Piano    A      4     key 49");
+}

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Piyanoda    %1    %2    %3   nolu tuş</source>
-        <translation>Piano    %1    %2    key no. %3</translation>
+        <translation>Piano    %1    %2    key %3</translation>
     </message>
     <message>
         <source>Derece  %1</source>
