@@ -9,6 +9,7 @@
 #include "window_language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -240,27 +241,46 @@ int buttonNeeds(const QPushButton* button) {
     return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
 }
 
-// English captions run longer than the Turkish ones in the same places.
+// English captions run longer than the Turkish ones in the same places, and a
+// user's font may run wider than the one the places were laid out for.
 TEST_F(Form1Language, noCaptionIsCutInEitherLanguage) {
-    LoadedWindow loaded;
-    const Language languages[] = {Language::Turkish, Language::English};
-    for (const Language language : languages) {
-        SCOPED_TRACE(language == Language::English ? "English" : "Turkish");
-        speak(language);
-        for (const QLabel* label : loaded.window.findChildren<QLabel*>()) {
-            SCOPED_TRACE(str(label->objectName()));
-            const QString shown = QString(label->text()).remove(QLatin1Char('&'));
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
-                << str(shown);
+    struct Case {
+        const char* name;
+        int percent; // of the default font's size
+    };
+    const Case cases[] = {{"default font", 100}, {"a larger font", 140}};
+    const QFont usual = QApplication::font();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font = usual;
+        if (usual.pixelSize() > 0) // the window font is set in pixels
+            font.setPixelSize(usual.pixelSize() * c.percent / 100);
+        else
+            font.setPointSizeF(usual.pointSizeF() * c.percent / 100);
+        QApplication::setFont(font);
+        LoadedWindow loaded;
+        for (const Language language : {Language::Turkish, Language::English}) {
+            SCOPED_TRACE(language == Language::English ? "English" : "Turkish");
+            speak(language);
+            for (const QLabel* label : loaded.window.findChildren<QLabel*>()) {
+                SCOPED_TRACE(str(label->objectName()));
+                const QString shown = QString(label->text()).remove(QLatin1Char('&'));
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(shown),
+                          label->contentsRect().width())
+                    << str(shown);
+            }
+            const QPushButton* open = loaded.window.findChild<QPushButton*>("C_dizi_ac");
+            EXPECT_LE(buttonNeeds(open), open->width()) << str(open->text());
+            for (const QGroupBox* frame : loaded.window.findChildren<QGroupBox*>()) {
+                SCOPED_TRACE(str(frame->objectName()));
+                EXPECT_LT(frame->fontMetrics().horizontalAdvance(frame->title()),
+                          frame->width() - 16)
+                    << str(frame->title());
+            }
         }
-        const QPushButton* open = loaded.window.findChild<QPushButton*>("C_dizi_ac");
-        EXPECT_LE(buttonNeeds(open), open->width()) << str(open->text());
-        for (const QGroupBox* frame : loaded.window.findChildren<QGroupBox*>()) {
-            SCOPED_TRACE(str(frame->objectName()));
-            EXPECT_LT(frame->fontMetrics().horizontalAdvance(frame->title()), frame->width() - 16)
-                << str(frame->title());
-        }
+        speak(Language::Turkish);
     }
+    QApplication::setFont(usual);
 }
 
 } // namespace
