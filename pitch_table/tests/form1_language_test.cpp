@@ -2,6 +2,7 @@
 
 #include "code_page.h"
 #include "language.h"
+#include "message_box.h"
 #include "separator.h"
 #include "sound_output.h"
 #include "spiral.h"
@@ -255,4 +256,29 @@ TEST_F(LanguageFixture, LanguageEntryInEveryContextMenuChoosesAndKeeps) {
     QCoreApplication::processEvents();
     EXPECT_EQ(form->windowTitle(), "Pitch table");
     EXPECT_EQ(runtime::savedLanguage(), runtime::Language::English);
+}
+
+TEST_F(LanguageFixture, MessagesAndTheSaveDialogInEnglish) {
+    speak(Language::English);
+    platform::MessageRecorder messages;
+    Form1 missing(QStringLiteral(RUVIZEZO_DATA_DIR "/no_such_arel.dat"), &sound);
+    EXPECT_EQ(messages.messages, QStringList{"file not loaded or file not found"});
+
+    messages.messages.clear();
+    QStringList asked;
+    form = std::make_unique<Form1>(
+        QStringLiteral(RUVIZEZO_DATA_DIR "/arel.dat"), &sound,
+        [&](QWidget*, const QString& title, const QString& filter, const QString&) {
+            asked << title + " | " + filter;
+            return QString(); // cancelled
+        });
+    auto* save = form->findChild<QAction*>("actionSaveScl");
+    selectTonic(124);
+    save->trigger();
+    EXPECT_EQ(asked, QStringList{"Save as Scala file | Scala files (*.scl);;All files (*)"});
+    selectTonic(9); // Tiz Muhayyer: no octave above it in the table
+    save->trigger();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages.front().startsWith("The table holds no octave above the tonic"))
+        << messages.messages.front().toStdString();
 }
