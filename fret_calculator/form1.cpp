@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace mirefa {
 
@@ -137,6 +139,17 @@ void showFitted(QLineEdit* box, const QString& value) {
     showText(box, value);
 }
 
+/** A text box's own menu (copy, select all...) with the language entry below it. */
+template <typename Box> void offerLanguage(Box* box) {
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QWidget::customContextMenuRequested, box, [box](const QPoint& at) {
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(platform::languageMenuAction(menu.get()));
+        menu->exec(box->mapToGlobal(at));
+    });
+}
+
 const char* const unreachable = QT_TRANSLATE_NOOP("mirefa::Form1", "ulaşılamaz");
 const char* const noRatio = QT_TRANSLATE_NOOP("mirefa::Form1", "oran yok");
 
@@ -163,6 +176,9 @@ Form1::Form1(FileChooser chooseFile, FretExports::SaveChooser chooseSaveFile,
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addAction(platform::languageMenuAction(this));
     P_grafik->addAction(platform::languageMenuAction(P_grafik));
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        offerLanguage(box);
+    offerLanguage(T_dizidosyasi_aciklama);
     setAcceptDrops(true);
     C_hesapla_Click();
 }

@@ -22,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,25 @@ TEST_F(Form1Language, everyContextMenuOffersTheLanguage) {
     }
     // The exports stay in the picture's menu beside it.
     EXPECT_TRUE(actionTexts(picture->actions()).contains(QStringLiteral("actionExportCsv")));
+
+    // The text boxes keep the toolkit's menu, with the entry below it.
+    for (const char* name : {"T_x_sap", "txbUzEsik", "T_dizidosyasi_aciklama"}) {
+        SCOPED_TRACE(name);
+        auto* box = loaded.window.findChild<QWidget*>(name);
+        ASSERT_NE(box, nullptr);
+        QStringList shown;
+        // Runs inside the menu's own event loop, once it is open.
+        QTimer::singleShot(0, box, [&shown] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                for (const QAction* a : popup->actions())
+                    shown << (a->objectName().isEmpty() ? a->text() : a->objectName());
+                popup->close();
+            }
+        });
+        emit box->customContextMenuRequested(QPoint(2, 2));
+        EXPECT_TRUE(shown.contains(QStringLiteral("actionLanguage"))) << str(shown.join(' '));
+        EXPECT_GT(shown.size(), 2) << "the toolkit's own entries stay";
+    }
 }
 
 TEST_F(Form1Language, choosingEnglishIsKeptAndTheNextWindowOpensInIt) {
