@@ -108,31 +108,39 @@ bool matches(const std::vector<std::string>& lines, std::size_t at,
     return at < lines.size() && lines[at] == shown[want] && matches(lines, at + 1, shown, want + 1);
 }
 
+// Both pages, the English one and its Turkish translation; an example in
+// either speaks English only where its command asks for it.
 TEST(Manual, ExamplesShowWhatTheProgramPrints) {
-    std::ifstream file(KOMA_MANUAL_PAGE);
-    ASSERT_TRUE(file) << KOMA_MANUAL_PAGE;
-    std::ostringstream page;
-    page << file.rdbuf();
-    const std::vector<Example> examples = examplesOf(page.str());
-    ASSERT_FALSE(examples.empty());
-    for (const Example& example : examples) {
-        SCOPED_TRACE(example.command);
-        std::istringstream in(example.input);
-        std::ostringstream out;
-        std::ostringstream err;
-        runDialogue(in, out, err);
-        // "2>/dev/null" drops the closing report; otherwise it follows the output.
-        std::string printed = out.str();
-        if (example.command.find("2>/dev/null") == std::string::npos) {
-            printed += err.str();
+    for (const char* path : {KOMA_MANUAL_PAGE, KOMA_MANUAL_PAGE_TR}) {
+        SCOPED_TRACE(path);
+        std::ifstream file(path);
+        ASSERT_TRUE(file) << path;
+        std::ostringstream page;
+        page << file.rdbuf();
+        const std::vector<Example> examples = examplesOf(page.str());
+        ASSERT_FALSE(examples.empty());
+        for (const Example& example : examples) {
+            SCOPED_TRACE(example.command);
+            const auto language = example.command.find("--lang en") != std::string::npos
+                                      ? runtime::Language::English
+                                      : runtime::Language::Turkish;
+            std::istringstream in(example.input);
+            std::ostringstream out;
+            std::ostringstream err;
+            runDialogue(in, out, err, dialogueTexts(language));
+            // "2>/dev/null" drops the closing report; otherwise it follows the output.
+            std::string printed = out.str();
+            if (example.command.find("2>/dev/null") == std::string::npos) {
+                printed += err.str();
+            }
+            std::vector<std::string> lines;
+            std::istringstream printedLines(printed);
+            for (std::string line; std::getline(printedLines, line);) {
+                lines.push_back(rstrip(line));
+            }
+            EXPECT_FALSE(example.shown.empty());
+            EXPECT_TRUE(matches(lines, 0, example.shown, 0)) << printed;
         }
-        std::vector<std::string> lines;
-        std::istringstream printedLines(printed);
-        for (std::string line; std::getline(printedLines, line);) {
-            lines.push_back(rstrip(line));
-        }
-        EXPECT_FALSE(example.shown.empty());
-        EXPECT_TRUE(matches(lines, 0, example.shown, 0)) << printed;
     }
 }
 
