@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace bexaro {
 
@@ -594,6 +596,16 @@ void Form1::buildListActions() {
     m_languageAction = platform::languageMenuAction(this);
     Picture1->addAction(m_languageAction);
     Picture1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The text boxes keep the toolkit's menu (undo, copy, paste), with the language below it.
+    for (QLineEdit* box : {kesir_kutusu, Text1, Text2}) {
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
+            const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            menu->addSeparator();
+            menu->addAction(m_languageAction);
+            menu->exec(box->mapToGlobal(at));
+        });
+    }
     connect(actionCopyRows, &QAction::triggered, this, &Form1::copyRows);
     connect(actionSaveRows, &QAction::triggered, this, &Form1::saveRows);
 }

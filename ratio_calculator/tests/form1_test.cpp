@@ -25,6 +25,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -1012,6 +1013,38 @@ TEST_F(ListActionsTest, AboveAMillionRowsCopyingOffersTheSaveInstead) {
                           "kopyalanabilir. Satırları bir dosyaya kaydedin."});
     EXPECT_EQ(chooserTitles.size(), 1) << "the save is offered";
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
+}
+
+TEST_F(Form1Test, TextBoxMenusOfferTheLanguageBelowTheirOwnItems) {
+    struct Case {
+        const char* name;
+        Language language;
+        const char* copy; // the toolkit's own item, in the window's language
+    };
+    const Case cases[] = {{"kesir_kutusu", Language::Turkish, "&Kopyala"},
+                          {"Text1", Language::Turkish, "&Kopyala"},
+                          {"Text2", Language::Turkish, "&Kopyala"},
+                          {"Text1", Language::English, "&Copy"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        speak(c.language);
+        QLineEdit* box = get<QLineEdit>(c.name);
+        QStringList items;
+        // Read while the menu is open, then closed, which ends its loop.
+        QTimer::singleShot(0, [&items] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                items << (a->objectName().isEmpty() ? a->text().section('\t', 0, 0)
+                                                    : a->objectName());
+            menu->close();
+        });
+        emit box->customContextMenuRequested(QPoint(2, 2));
+        EXPECT_TRUE(items.contains(c.copy)) << items.join(" | ").toStdString();
+        EXPECT_EQ(items.value(items.size() - 1), "actionLanguage")
+            << items.join(" | ").toStdString();
+    }
 }
 
 // The list's context menu and the window's own background offer the language; the texts of
