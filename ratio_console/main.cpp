@@ -42,11 +42,17 @@ extern "C" void abortOnEvent(int signal) {
     } else if (signal == SIGQUIT) {
         notice = g_texts->controlBreak;
     }
+    // One write where it fits, so the notice is not torn apart by other output.
+    char line[128];
+    std::size_t length = 0;
     if (g_errorOnTerminal) {
-        writeAll("\n", 1);
+        line[length++] = '\n';
     }
-    writeAll(notice.data(), notice.size());
-    writeAll("\n", 1);
+    for (std::size_t i = 0; i < notice.size() && length + 1 < sizeof line; ++i) {
+        line[length++] = notice[i];
+    }
+    line[length++] = '\n';
+    writeAll(line, length);
     ::_exit(128 + signal);
 }
 
