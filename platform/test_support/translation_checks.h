@@ -119,7 +119,9 @@ inline void expectSpeaksEnglishWhole(QWidget& window, const QStringList& transla
         for (auto it = english.cbegin(); it != english.cend(); ++it)
             if (it.key().contains(QLatin1String("%1"))) {
                 QString pattern = QRegularExpression::escape(it.key());
-                pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".*"));
+                // Escaping has put a backslash before each "%".
+                pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")),
+                                QStringLiteral(".*"));
                 if (QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern),
                                        QRegularExpression::DotMatchesEverythingOption)
                         .match(text)

@@ -140,6 +140,10 @@ protected:
 private:
     void retranslate() {
         label->setText(QCoreApplication::translate("platform", "yazılamadı"));
+        // A text put together from a source with places counts through it.
+        name->setToolTip(
+            QCoreApplication::translate("platform", "\"%1\" dosyası kaydedilemedi: %2 (%3)")
+                .arg(QStringLiteral("a.csv"), QStringLiteral("x"), QStringLiteral("y")));
         label->setToolTip(forgetsOne ? QStringLiteral("yazılamadı")
                                      : QCoreApplication::translate("platform", "yazılamadı"));
     }
