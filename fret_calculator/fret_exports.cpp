@@ -32,6 +32,23 @@ std::optional<Paper> askedPaper(QWidget* parent) {
     return chosen == papers[1] ? Paper::letter : Paper::a4;
 }
 
+/** The template is read by a person: it speaks the window's language. */
+TemplateWords templateWords() {
+    const auto word = [](const char* text) { return FretExports::tr(text).toStdString(); };
+    TemplateWords words;
+    words.file = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Dosya:"));
+    words.neckLength = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "sap uzunluğu"));
+    words.nutHeight = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "sap eşiği"));
+    words.bridgeHeight = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "gövde eşiği"));
+    words.fretHeight = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "perde yüksekliği"));
+    words.nut = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Eşik"));
+    words.bridge = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Köprü"));
+    words.unlabelled = word(QT_TRANSLATE_NOOP(
+        "mirefa::FretExports",
+        "perdenin etiketi sığmadığı için yazılmadı; tüm perdeler CSV dosyasında."));
+    return words;
+}
+
 /** Why a file could not be saved, in words a user can act on. */
 QString failureReason(const QString& path, const QSaveFile& file) {
     const QFileInfo target(path);
@@ -178,7 +195,7 @@ void FretExports::exportSvg() {
     if (path.isEmpty())
         return;
     const std::string svg = fretTemplateSvg(frets->rows, frets->geometry, frets->name.toStdString(),
-                                            frets->scaleFile.toStdString());
+                                            frets->scaleFile.toStdString(), templateWords());
     save(path, [&](QIODevice& out) { out.write(svg.data(), static_cast<qint64>(svg.size())); });
 }
 
@@ -189,8 +206,9 @@ void FretExports::print() {
     const std::optional<Paper> paper = m_choosePaper(m_picture->window());
     if (!paper)
         return;
-    const FretTemplate drawing = fretTemplate(
-        frets->rows, frets->geometry, frets->name.toStdString(), frets->scaleFile.toStdString());
+    const FretTemplate drawing =
+        fretTemplate(frets->rows, frets->geometry, frets->name.toStdString(),
+                     frets->scaleFile.toStdString(), templateWords());
     const MmRect room = drawingRoom(*paper);
     const double pages = pageGrid(drawing.extent, room.width, room.height, printOverlap).pages();
     if (!(pages <= maxPages)) {

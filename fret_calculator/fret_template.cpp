@@ -70,19 +70,23 @@ MmRect textExtent(const TemplateText& t) {
     return {left, t.y - t.size, length, t.size * 4 / 3};
 }
 
-std::string templateSource(const Geometry& g, std::string_view scaleFile) {
-    const auto mm = [](double v) { return runtime::numberToText(v) + " mm"; };
-    return "Dosya: " + std::string(scaleFile) + " · sap uzunluğu " + mm(g.x_sap) + " · sap eşiği " +
-           mm(g.hesik_sap) + " · gövde eşiği " + mm(g.hesik_govde) + " · perde yüksekliği " +
-           mm(g.hperde);
+std::string templateSource(const Geometry& g, std::string_view scaleFile,
+                           const TemplateWords& words) {
+    const auto item = [](const std::string& name, double v) {
+        return " · " + name + " " + runtime::numberToText(v) + " mm";
+    };
+    return words.file + " " + std::string(scaleFile) + item(words.neckLength, g.x_sap) +
+           item(words.nutHeight, g.hesik_sap) + item(words.bridgeHeight, g.hesik_govde) +
+           item(words.fretHeight, g.hperde);
 }
 
 FretTemplate fretTemplate(const std::vector<FretRow>& rows, const Geometry& g,
-                          std::string_view title, std::string_view scaleFile) {
+                          std::string_view title, std::string_view scaleFile,
+                          const TemplateWords& words) {
     const double L = g.x_sap;
     const double B = fingerboardWidth;
     FretTemplate t;
-    t.source = templateSource(g, scaleFile);
+    t.source = templateSource(g, scaleFile, words);
     t.lines.push_back({TemplateLineKind::edge, 0, 0, L, 0, 0.25, 0});
     t.lines.push_back({TemplateLineKind::edge, 0, B, L, B, 0.25, 0});
     t.lines.push_back(
@@ -117,8 +121,8 @@ FretTemplate fretTemplate(const std::vector<FretRow>& rows, const Geometry& g,
     }
 
     const double below = B + thresholdOverhang + captionSize + 2;
-    t.texts.push_back({0, below, captionSize, false, TextAnchor::middle, "Eşik"});
-    t.texts.push_back({L, below, captionSize, false, TextAnchor::middle, "Köprü"});
+    t.texts.push_back({0, below, captionSize, false, TextAnchor::middle, words.nut});
+    t.texts.push_back({L, below, captionSize, false, TextAnchor::middle, words.bridge});
 
     // The captions keep within the neck (or one page), so they never add a page.
     const double room = captionRoom(L);
@@ -127,9 +131,7 @@ FretTemplate fretTemplate(const std::vector<FretRow>& rows, const Geometry& g,
         captions.emplace_back(title);
     captions.push_back(t.source);
     if (unlabelled > 0)
-        captions.push_back(runtime::numberToText(unlabelled) +
-                           " perdenin etiketi sığmadığı için yazılmadı; tüm perdeler CSV "
-                           "dosyasında.");
+        captions.push_back(runtime::numberToText(unlabelled) + " " + words.unlabelled);
     double y = below + captionSize + 3;
     double widest = 0;
     for (std::string& caption : captions) {

@@ -92,12 +92,27 @@ double captionRoom(double neckLength);
  */
 MmRect textExtent(const TemplateText& text);
 
+/** The words a template is written in: Turkish unless the window speaks another language. */
+struct TemplateWords {
+    std::string file = "Dosya:";
+    std::string neckLength = "sap uzunluğu";
+    std::string nutHeight = "sap eşiği";
+    std::string bridgeHeight = "gövde eşiği";
+    std::string fretHeight = "perde yüksekliği";
+    std::string nut = "Eşik";
+    std::string bridge = "Köprü";
+    /** After the number of frets whose labels were left out. */
+    std::string unlabelled =
+        "perdenin etiketi sığmadığı için yazılmadı; tüm perdeler CSV dosyasında.";
+};
+
 /**
  * "Dosya: a.scl · sap uzunluğu 1000 mm · sap eşiği 2 mm · gövde eşiği 5 mm ·
  * perde yüksekliği 1 mm": what a template was made from, numbers with the
  * regional separator.
  */
-std::string templateSource(const Geometry& g, std::string_view scaleFile);
+std::string templateSource(const Geometry& g, std::string_view scaleFile,
+                           const TemplateWords& words = {});
 
 /**
  * The template of a neck of length g.x_sap: the nut at x = 0, the bridge at x =
@@ -112,7 +127,8 @@ std::string templateSource(const Geometry& g, std::string_view scaleFile);
  * grow with the labels beyond labelRoom, so the pages follow the neck.
  */
 FretTemplate fretTemplate(const std::vector<FretRow>& rows, const Geometry& g,
-                          std::string_view title, std::string_view scaleFile);
+                          std::string_view title, std::string_view scaleFile,
+                          const TemplateWords& words = {});
 
 /**
  * A scale bar of scaleBarLength millimetres starting at (x, y), ticks every

@@ -82,8 +82,9 @@ void writeTexts(std::string& out, const FretTemplate& t) {
 } // namespace
 
 std::string fretTemplateSvg(const std::vector<FretRow>& rows, const Geometry& g,
-                            std::string_view title, std::string_view scaleFile) {
-    const FretTemplate drawing = fretTemplate(rows, g, title, scaleFile);
+                            std::string_view title, std::string_view scaleFile,
+                            const TemplateWords& words) {
+    const FretTemplate drawing = fretTemplate(rows, g, title, scaleFile, words);
     MmRect page = drawing.extent;
     const FretTemplate bar = scaleBar(0, page.bottom() + 3);
     page.height = bar.extent.bottom() + 2 - page.y;

@@ -2,6 +2,7 @@
 // The fret template as an SVG drawing at true size.
 
 #include "fret_table.h"
+#include "fret_template.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace mirefa {
  * scale file and the geometry stand below the neck and in the description.
  */
 std::string fretTemplateSvg(const std::vector<FretRow>& rows, const Geometry& g,
-                            std::string_view title, std::string_view scaleFile);
+                            std::string_view title, std::string_view scaleFile,
+                            const TemplateWords& words = {});
 
 } // namespace mirefa

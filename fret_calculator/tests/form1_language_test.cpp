@@ -5,12 +5,14 @@
 #include "language.h"
 #include "message_box.h"
 #include "separator.h"
+#include "template_pdf.h"
 #include "translation_checks.h"
 #include "window_language.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -251,6 +253,45 @@ TEST_F(Form1Language, messagesAndDialogsSpeakTheWindowsLanguage) {
         << str(recorder.messages[0]);
     EXPECT_TRUE(recorder.messages[0].contains(QStringLiteral("neither cents nor a ratio")))
         << str(recorder.messages[0]);
+}
+
+// The template is read by a person and speaks the window's language; the
+// page footers that the PDF adds do too.
+TEST_F(Form1Language, theTemplateSpeaksTheWindowsLanguage) {
+    const QTemporaryDir folder;
+    struct Case {
+        const char* name;
+        Language language;
+        const char* says;
+        const char* notSays;
+    };
+    const Case cases[] = {
+        {"Turkish", Language::Turkish, "sap uzunluğu 1000 mm", "neck length"},
+        {"English", Language::English, "neck length 1000 mm", "sap uzunluğu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        speak(c.language);
+        const QString path = folder.filePath(QString::fromUtf8(c.name) + QStringLiteral(".svg"));
+        mirefa::Form1 window(
+            [](QWidget*, const QString&, const QString&, const QString&) {
+                return fixture("twenty.scl");
+            },
+            [&path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        QTest::mouseClick(window.findChild<QPushButton*>("C_dizi_ac"), Qt::LeftButton);
+        QAction* svg = window.findChild<QAction*>("actionExportSvg");
+        ASSERT_NE(svg, nullptr);
+        svg->trigger();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(written.contains(QString::fromUtf8(c.says)));
+        EXPECT_FALSE(written.contains(QString::fromUtf8(c.notSays)));
+    }
+    const mirefa::FretTemplate drawing =
+        mirefa::fretTemplate({}, mirefa::makeGeometry(1000, 2, 5, 1), "a.scl", "a.scl");
+    EXPECT_TRUE(mirefa::pageFooter(1, 2, drawing)[1].startsWith(QStringLiteral("Page 1 / 2")))
+        << str(mirefa::pageFooter(1, 2, drawing)[1]);
 }
 
 /** The width a button's caption needs, its margins included. */

@@ -341,6 +341,38 @@ Check the neck length.</translation>
         <source>PDF Belgesi (*.pdf)</source>
         <translation>PDF Document (*.pdf)</translation>
     </message>
+    <message>
+        <source>Dosya:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>sap uzunluğu</source>
+        <translation>neck length</translation>
+    </message>
+    <message>
+        <source>sap eşiği</source>
+        <translation>nut height</translation>
+    </message>
+    <message>
+        <source>gövde eşiği</source>
+        <translation>bridge height</translation>
+    </message>
+    <message>
+        <source>perde yüksekliği</source>
+        <translation>fret height</translation>
+    </message>
+    <message>
+        <source>Eşik</source>
+        <translation>Nut</translation>
+    </message>
+    <message>
+        <source>Köprü</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>perdenin etiketi sığmadığı için yazılmadı; tüm perdeler CSV dosyasında.</source>
+        <translation>fret labels were left out for lack of room; every fret is in the CSV file.</translation>
+    </message>
 </context>
 <context>
     <name>mirefa::ScaleFile</name>
