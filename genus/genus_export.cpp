@@ -70,6 +70,16 @@ std::string sclFileName(const ListedGenus& genus, double tonic) {
     return name + "_" + withPoint(runtime::format(tonic, "0.00")) + ".scl";
 }
 
+std::vector<double> runningKomas(const ListedGenus& genus) {
+    std::vector<double> sums;
+    double komas = 0;
+    for (const std::string& interval : genus.intervals) {
+        komas += readValue(interval);
+        sums.push_back(komas);
+    }
+    return sums;
+}
+
 std::string sclCents(double komas) {
     return withPoint(runtime::format(komas * 1200 / 53, "0.000000"));
 }
@@ -79,11 +89,8 @@ std::string toScl(const ListedGenus& genus, double tonic, std::string_view fileN
     text += joined(genus.intervals, " + ") + " (" + joined(trimmedSymbols(genus), " ") +
             "), 1/1 = " + valueText(tonic) + " Hz\n";
     text += " " + runtime::numberToText(static_cast<int>(genus.intervals.size())) + "\n!\n";
-    double komas = 0;
-    for (const std::string& interval : genus.intervals) {
-        komas += readValue(interval);
+    for (double komas : runningKomas(genus))
         text += " " + sclCents(komas) + "\n";
-    }
     return text;
 }
 

@@ -32,6 +32,13 @@ std::optional<ListedGenus> splitLine(std::string_view line);
  */
 std::string sclFileName(const ListedGenus& genus, double tonic);
 
+/**
+ * The running sums of the intervals in komas, read as the list shows them
+ * (either separator): 4 + 9 + 9 -> {4, 13, 22}. The pitches of every file
+ * made of the genus.
+ */
+std::vector<double> runningKomas(const ListedGenus& genus);
+
 /** k komas in cents, k x 1200 / 53, with six decimals and ".": 22 -> "498.113208". */
 std::string sclCents(double komas);
 
