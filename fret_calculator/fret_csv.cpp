@@ -33,7 +33,7 @@ std::string field(const std::string& text) {
 
 std::string fretTableCsv(const std::vector<FretRow>& rows, const CsvSource& source) {
     std::string out;
-    const auto stated = [&out](const char* caption, const std::string& value) {
+    const auto stated = [&out](const std::string& caption, const std::string& value) {
         out += "# ";
         out += caption;
         out += ',';
@@ -41,14 +41,15 @@ std::string fretTableCsv(const std::vector<FretRow>& rows, const CsvSource& sour
         out += "\r\n";
     };
     const Geometry& g = source.geometry;
-    stated("Dizi Dosyası", source.scaleName);
-    stated("Okunan dosya", source.scaleFile);
-    stated("Sap Uzunluğu (mm.)", fileNumber(g.x_sap));
-    stated("Sap Eşik Yüksekliği (mm.)", fileNumber(g.hesik_sap));
-    stated("Govde Eşik Yüksekliği (mm.)", fileNumber(g.hesik_govde));
-    stated("Perde Yüksekliği (mm.)", fileNumber(g.hperde));
-    stated("Boş Tel Uzunluğu (mm.)", fileNumber(g.x_telbos));
-    out += fretCsvHeader;
+    const CsvWords& w = source.words;
+    stated(w.scaleName, source.scaleName);
+    stated(w.scaleFile, source.scaleFile);
+    stated(w.neckLength, fileNumber(g.x_sap));
+    stated(w.nutHeight, fileNumber(g.hesik_sap));
+    stated(w.bridgeHeight, fileNumber(g.hesik_govde));
+    stated(w.fretHeight, fileNumber(g.hperde));
+    stated(w.openString, fileNumber(g.x_telbos));
+    out += w.header;
     out += "\r\n";
     for (const FretRow& row : rows) {
         out += runtime::numberToText(row.number);

@@ -12,11 +12,25 @@ namespace mirefa {
 /** The header row, without its line end. */
 extern const char* const fretCsvHeader;
 
+/** The captions of the first lines and the header row: Turkish unless the window speaks another
+ * language. */
+struct CsvWords {
+    std::string scaleName = "Dizi Dosyası";
+    std::string scaleFile = "Okunan dosya";
+    std::string neckLength = "Sap Uzunluğu (mm.)";
+    std::string nutHeight = "Sap Eşik Yüksekliği (mm.)";
+    std::string bridgeHeight = "Govde Eşik Yüksekliği (mm.)";
+    std::string fretHeight = "Perde Yüksekliği (mm.)";
+    std::string openString = "Boş Tel Uzunluğu (mm.)";
+    std::string header = fretCsvHeader;
+};
+
 /** What the fret table was computed from, as its first lines state it. */
 struct CsvSource {
     std::string scaleName; // as the window's name box shows it
     std::string scaleFile; // the file read, without its folder
     Geometry geometry;
+    CsvWords words = {};
 };
 
 /**

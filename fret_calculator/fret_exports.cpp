@@ -49,6 +49,24 @@ TemplateWords templateWords() {
     return words;
 }
 
+/** The CSV's captions are the window's, in its language. */
+CsvWords csvWords() {
+    const auto word = [](const char* text) { return FretExports::tr(text).toStdString(); };
+    CsvWords words;
+    words.scaleName = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Dizi Dosyası"));
+    words.scaleFile = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Okunan dosya"));
+    words.neckLength = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Sap Uzunluğu (mm.)"));
+    words.nutHeight = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Sap Eşik Yüksekliği (mm.)"));
+    words.bridgeHeight =
+        word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Govde Eşik Yüksekliği (mm.)"));
+    words.fretHeight = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Perde Yüksekliği (mm.)"));
+    words.openString = word(QT_TRANSLATE_NOOP("mirefa::FretExports", "Boş Tel Uzunluğu (mm.)"));
+    words.header = word(
+        QT_TRANSLATE_NOOP("mirefa::FretExports",
+                          "No,Dizi Elemanı,Perde Oranı,Eşiğe Uzaklık (mm),Köprüye Uzaklık (mm)"));
+    return words;
+}
+
 /** Why a file could not be saved, in words a user can act on. */
 QString failureReason(const QString& path, const QSaveFile& file) {
     const QFileInfo target(path);
@@ -181,8 +199,9 @@ void FretExports::exportCsv() {
                                  QStringLiteral("csv"), frets->name);
     if (path.isEmpty())
         return;
-    const std::string csv = fretTableCsv(
-        frets->rows, {frets->name.toStdString(), frets->scaleFile.toStdString(), frets->geometry});
+    const std::string csv =
+        fretTableCsv(frets->rows, {frets->name.toStdString(), frets->scaleFile.toStdString(),
+                                   frets->geometry, csvWords()});
     save(path, [&](QIODevice& out) { out.write(csv.data(), static_cast<qint64>(csv.size())); });
 }
 

@@ -255,37 +255,47 @@ TEST_F(Form1Language, messagesAndDialogsSpeakTheWindowsLanguage) {
         << str(recorder.messages[0]);
 }
 
-// The template is read by a person and speaks the window's language; the
-// page footers that the PDF adds do too.
-TEST_F(Form1Language, theTemplateSpeaksTheWindowsLanguage) {
+// The exports are read by people and speak the window's language; the page
+// footers that the PDF adds do too.
+TEST_F(Form1Language, exportsSpeakTheWindowsLanguage) {
     const QTemporaryDir folder;
     struct Case {
         const char* name;
         Language language;
+        const char* action;
         const char* says;
         const char* notSays;
     };
     const Case cases[] = {
-        {"Turkish", Language::Turkish, "sap uzunluğu 1000 mm", "neck length"},
-        {"English", Language::English, "neck length 1000 mm", "sap uzunluğu"},
+        {"Turkish template", Language::Turkish, "actionExportSvg", "sap uzunluğu 1000 mm",
+         "neck length"},
+        {"English template", Language::English, "actionExportSvg", "neck length 1000 mm",
+         "sap uzunluğu"},
+        {"Turkish table", Language::Turkish, "actionExportCsv", "# Sap Uzunluğu (mm.),1000\r\n",
+         "Neck Length"},
+        {"English table", Language::English, "actionExportCsv", "# Neck Length (mm),1000\r\n",
+         "Sap Uzunluğu"},
+        {"English table's header", Language::English, "actionExportCsv",
+         "\r\nNo,Scale Degree,Fret Ratio,Distance to Nut (mm),Distance to Bridge (mm)\r\n",
+         "Dizi Elemanı"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         speak(c.language);
-        const QString path = folder.filePath(QString::fromUtf8(c.name) + QStringLiteral(".svg"));
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
         mirefa::Form1 window(
             [](QWidget*, const QString&, const QString&, const QString&) {
                 return fixture("twenty.scl");
             },
             [&path](QWidget*, const QString&, const QString&, const QString&) { return path; });
         QTest::mouseClick(window.findChild<QPushButton*>("C_dizi_ac"), Qt::LeftButton);
-        QAction* svg = window.findChild<QAction*>("actionExportSvg");
-        ASSERT_NE(svg, nullptr);
-        svg->trigger();
+        QAction* action = window.findChild<QAction*>(c.action);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString written = QString::fromUtf8(file.readAll());
-        EXPECT_TRUE(written.contains(QString::fromUtf8(c.says)));
+        EXPECT_TRUE(written.contains(QString::fromUtf8(c.says))) << str(written.left(400));
         EXPECT_FALSE(written.contains(QString::fromUtf8(c.notSays)));
     }
     const mirefa::FretTemplate drawing =

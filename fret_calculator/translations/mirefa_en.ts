@@ -373,6 +373,38 @@ Check the neck length.</translation>
         <source>perdenin etiketi sığmadığı için yazılmadı; tüm perdeler CSV dosyasında.</source>
         <translation>fret labels were left out for lack of room; every fret is in the CSV file.</translation>
     </message>
+    <message>
+        <source>Dizi Dosyası</source>
+        <translation>Scale File</translation>
+    </message>
+    <message>
+        <source>Okunan dosya</source>
+        <translation>File read</translation>
+    </message>
+    <message>
+        <source>Sap Uzunluğu (mm.)</source>
+        <translation>Neck Length (mm)</translation>
+    </message>
+    <message>
+        <source>Sap Eşik Yüksekliği (mm.)</source>
+        <translation>Nut Height (mm)</translation>
+    </message>
+    <message>
+        <source>Govde Eşik Yüksekliği (mm.)</source>
+        <translation>Bridge Height (mm)</translation>
+    </message>
+    <message>
+        <source>Perde Yüksekliği (mm.)</source>
+        <translation>Fret Height (mm)</translation>
+    </message>
+    <message>
+        <source>Boş Tel Uzunluğu (mm.)</source>
+        <translation>Open String Length (mm)</translation>
+    </message>
+    <message>
+        <source>No,Dizi Elemanı,Perde Oranı,Eşiğe Uzaklık (mm),Köprüye Uzaklık (mm)</source>
+        <translation>No,Scale Degree,Fret Ratio,Distance to Nut (mm),Distance to Bridge (mm)</translation>
+    </message>
 </context>
 <context>
     <name>mirefa::ScaleFile</name>
