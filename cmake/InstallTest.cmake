@@ -18,14 +18,19 @@ endif()
 # Every program and the pitch table's data.
 foreach(file bin/tolvane bin/bexaro bin/quenlo bin/mirefa bin/ruvizezo bin/ruvizezo_import
              share/ruvizezo/arel.dat share/ruvizezo/arel.xls
-             share/doc/koma-suite/copyright)
+             share/doc/koma-suite/copyright
+             share/koma-suite/translations/platform_en.qm
+             share/koma-suite/translations/bexaro_en.qm
+             share/koma-suite/translations/quenlo_en.qm
+             share/koma-suite/translations/mirefa_en.qm
+             share/koma-suite/translations/ruvizezo_en.qm)
   if(NOT EXISTS ${PREFIX}/${file})
     fail("missing: ${file}")
   endif()
 endforeach()
 foreach(pattern "share/applications/*.desktop:5" "share/metainfo/*.metainfo.xml:4"
                 "share/icons/hicolor/scalable/apps/*.svg:5" "share/mime/packages/*.xml:1"
-                "share/man/man1/*.1*:6")
+                "share/man/man1/*.1*:6" "share/man/tr/man1/*.1*:6")
   string(REPLACE ":" ";" parts ${pattern})
   list(GET parts 0 glob)
   list(GET parts 1 expected)
@@ -113,6 +118,33 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E echo "440\n660"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT out MATCHES "660")
   fail("tolvane as a filter: '${out}${err}'")
+endif()
+
+# English chosen in one program (the suite's settings file, in this test's own
+# folder) speaks English in every other; --lang tr wins over it.
+set(settings $ENV{XDG_CONFIG_HOME}/KomaSuite/suite.ini)
+if(NOT settings MATCHES "test-config")
+  fail("the installed programs would read the user's own settings: ${settings}")
+else()
+  file(WRITE ${settings} "[General]\nlanguage=en\n")
+  foreach(program bexaro quenlo mirefa ruvizezo tolvane)
+    run_installed(${program} --help)
+    if(NOT out MATCHES "^usage: ${program} ")
+      fail("${program} --help with English saved: '${out}${err}'")
+    endif()
+    run_installed(${program} --lang tr --help)
+    if(NOT out MATCHES "^kullanım: ${program} ")
+      fail("${program} --lang tr --help with English saved: '${out}${err}'")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "440\n660"
+                  COMMAND ${PREFIX}/bin/tolvane
+                  WORKING_DIRECTORY ${elsewhere} TIMEOUT ${timeout}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT out MATCHES "enter the base frequency")
+    fail("tolvane with English saved: '${out}${err}'")
+  endif()
+  file(REMOVE ${settings})
 endif()
 
 # A window program that loads what it needs keeps running until it is closed;
