@@ -236,6 +236,36 @@ QString listFileName() {
     return QCoreApplication::translate("genus", "cinsler.txt");
 }
 
+QString saveTuningCaption() {
+    return QCoreApplication::translate("genus", "Ayar dosyaları olarak kaydet...");
+}
+
+QString saveTuningTitle() {
+    return QCoreApplication::translate("genus", "Ayar dosyaları olarak kaydet");
+}
+
+QString tuningKeyLabel() {
+    return QCoreApplication::translate("genus",
+                                       "Cinsin karar sesini çalacak MIDI tuşu (orta Do 60):");
+}
+
+QString tuningSavedMessage(const QString& paths) {
+    return QCoreApplication::translate("genus", "Ayar dosyaları kaydedildi:\n%1").arg(paths);
+}
+
+QString clampedKeysMessage(const QString& count) {
+    return QCoreApplication::translate(
+               "genus", "%1 tuşun frekansı bir MIDI ayarının tutabileceği aralığın dışında; "
+                        ".syx dosyası bu tuşları en yakın sınıra çekiyor.")
+        .arg(count);
+}
+
+QString noPeriodMessage() {
+    return QCoreApplication::translate(
+        "genus",
+        "Bu cinsin aralıklarının toplamı 0'dan büyük bir sayı değil; ayar dosyaları yazılamaz.");
+}
+
 QString saveFailedMessage(const QString& path, const QString& reason) {
     return QCoreApplication::translate("genus", "%1 kaydedilemedi: %2").arg(path, reason);
 }

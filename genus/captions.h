@@ -71,6 +71,17 @@ QString saveListTitle();
 QString sclFilter();
 QString listFilter();
 QString listFileName();
+/** The list's context menu and the title of its dialogs: the selected genus as tuning files. */
+QString saveTuningCaption();
+QString saveTuningTitle();
+/** The question of the key that plays the genus's tonic. */
+QString tuningKeyLabel();
+/** The tuning files were saved: %1 their paths, one a line. */
+QString tuningSavedMessage(const QString& paths);
+/** How many keys (%1, a number already written) the MIDI dump set to its nearest limit. */
+QString clampedKeysMessage(const QString& count);
+/** A genus whose intervals add up to no number above 0 repeats by no period. */
+QString noPeriodMessage();
 /** A file that could not be saved: its path and the system's reason. */
 QString saveFailedMessage(const QString& path, const QString& reason);
 

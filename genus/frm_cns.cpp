@@ -29,7 +29,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
@@ -605,44 +604,7 @@ void FrmCns::envelopeSetup() {
     m_durationInForce = txbSre->text();
 }
 
-// --- Saving ----------------------------------------------------------------
-
-void FrmCns::buildSaveActions() {
-    actionSaveScl = named(new QAction(this), QStringLiteral("actionSaveScl"));
-    actionSaveScl->setShortcut(QKeySequence::Save);
-    actionSaveList = named(new QAction(this), QStringLiteral("actionSaveList"));
-    actionExactOnly = named(new QAction(this), QStringLiteral("actionExactOnly"));
-    actionExactOnly->setCheckable(true);
-    lsbSnc->addAction(actionSaveScl);
-    lsbSnc->addAction(actionSaveList);
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    lsbSnc->addAction(separator);
-    lsbSnc->addAction(actionExactOnly);
-    auto* beforeLanguage = new QAction(this);
-    beforeLanguage->setSeparator(true);
-    lsbSnc->addAction(beforeLanguage);
-    QAction* language = platform::languageMenuAction(this);
-    lsbSnc->addAction(language);
-    // Everywhere else a right click reaches the window's background, which offers the choice too.
-    addAction(language);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(actionExactOnly, &QAction::toggled, this, &FrmCns::exactOnlyToggled);
-    lsbSnc->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(actionSaveScl, &QAction::triggered, this, &FrmCns::saveScl);
-    connect(actionSaveList, &QAction::triggered, this, &FrmCns::saveList);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &FrmCns::updateSaveActions);
-    updateSaveActions();
-}
-
-void FrmCns::updateSaveActions() {
-    actionSaveScl->setText(saveSclCaption());
-    actionSaveList->setText(saveListCaption());
-    actionExactOnly->setText(exactOnlyCaption());
-    // Nothing to save before a computation has listed something.
-    actionSaveScl->setEnabled(m_model->rowCount() > 0);
-    actionSaveList->setEnabled(m_model->rowCount() > 0);
-}
+// --- The list's filter --------------------------------------------------
 
 void FrmCns::exactOnlyToggled() {
     const QModelIndex current = lsbSnc->currentIndex();
@@ -662,61 +624,6 @@ void FrmCns::exactOnlyToggled() {
     m_whyEmpty = Empty::None;
     showWhyEmpty();
     cmdCal->setEnabled(true);
-}
-
-void FrmCns::saveScl() {
-    const QModelIndex current = lsbSnc->currentIndex();
-    const int row = current.isValid() ? current.row() : -1;
-    const auto genus = splitLine(m_model->line(row));
-    if (!genus)
-        return;
-    // The tonic names the file and stands in its description, as the player would sound it.
-    const double tonic = readValue(txbKrr->text().toStdString());
-    if (!(tonic > 0) || !std::isfinite(tonic)) {
-        platform::showMessage(this, tonicNotAbove0Message());
-        txbKrr->setFocus();
-        return;
-    }
-    const auto listRow = static_cast<std::size_t>(m_model->listRow(row));
-    if (!m_model->list().sumIsExact(listRow)) {
-        // The file's last degree is the sum of the intervals, not the span the list was made for.
-        const double sum = m_model->list().exactSum(listRow);
-        platform::showMessage(
-            this, inexactSclMessage(QString::fromStdString(valueText(sum)),
-                                    QString::fromStdString(valueText(m_model->list().span())),
-                                    QString::fromStdString(sclCents(sum))));
-    }
-    const QString name = QString::fromStdString(sclFileName(*genus, tonic));
-    saveBytes(
-        saveSclTitle(), QDir(m_saveFolder).filePath(name), sclFilter(),
-        [&](const QString& fileName) { return toScl(*genus, tonic, fileName.toStdString()); });
-}
-
-void FrmCns::saveList() {
-    if (m_model->rowCount() == 0)
-        return;
-    saveBytes(saveListTitle(), QDir(m_saveFolder).filePath(listFileName()), listFilter(),
-              [this](const QString&) { return listText(m_model->list(), m_model->exactOnly()); });
-}
-
-void FrmCns::saveBytes(const QString& title, const QString& suggested, const QString& filter,
-                       const std::function<std::string(const QString& fileName)>& bytes) {
-    const QString path = m_chooseSave(this, title, suggested, filter);
-    if (path.isEmpty())
-        return;
-    const std::string data = bytes(QFileInfo(path).fileName());
-    // Written beside the target and renamed over it: a failure leaves the old file whole.
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(data.data(), static_cast<qint64>(data.size())) ==
-                           static_cast<qint64>(data.size()) &&
-                       file.commit();
-    if (!saved) {
-        platform::showMessage(
-            this, saveFailedMessage(QDir::toNativeSeparators(path), file.errorString()));
-        return;
-    }
-    m_saveFolder = QFileInfo(path).absolutePath();
 }
 
 // --- Language, size, closing ---------------------------------------------

@@ -1,12 +1,14 @@
 #pragma once
 // frmCns, the genus window: the settings, the strip of interval columns, the
-// list of genera and the player, in Turkish or English; a genus and the whole
-// list can be saved from the list's context menu.
+// list of genera and the player, in Turkish or English; a genus (as a Scala
+// file or as tuning files) and the whole list can be saved from the list's
+// context menu.
 
 #include "captions.h"
 #include "columns.h"
 #include "computation_progress.h"
 #include "genus_engine.h"
+#include "genus_export.h"
 #include "genus_list_model.h"
 #include "mod_wav.h"
 #include "player.h"
@@ -70,6 +72,16 @@ public:
     /** Replaces the save dialog (for tests). */
     void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
 
+    /**
+     * Asks for a MIDI key (0..127): the dialog's title, its label and the key
+     * offered; nothing when the user cancelled.
+     */
+    using KeyChooser = std::function<std::optional<int>(QWidget* parent, const QString& title,
+                                                        const QString& label, int suggested)>;
+
+    /** Replaces the key dialog of the tuning files (for tests). */
+    void setKeyChooser(KeyChooser chooser) { m_chooseKey = std::move(chooser); }
+
     /** Replaces the progress dialog of long computations (for tests); the window does not own it.
      */
     void setProgress(ComputationProgress* progress) { m_progress = progress; }
@@ -125,7 +137,15 @@ private:
     void showWhyEmpty();
     void buildSaveActions();
     void updateSaveActions();
+    /** The selected genus and the tonic it is saved from. */
+    struct SelectedGenus {
+        ListedGenus genus;
+        double tonic = 0;
+    };
+    /** The genus to save, after refusing a tonic that is no pitch and warning of a rounded sum. */
+    std::optional<SelectedGenus> genusToSave();
     void saveScl();
+    void saveTuning();
     void saveList();
     void saveBytes(const QString& title, const QString& suggested, const QString& filter,
                    const std::function<std::string(const QString& fileName)>& bytes);
@@ -139,6 +159,7 @@ private:
     QString m_wavFolder;
     std::function<void()> m_beep;
     SaveChooser m_chooseSave;
+    KeyChooser m_chooseKey;
     QString m_saveFolder;
     std::unique_ptr<ComputationProgress> m_ownProgress;
     ComputationProgress* m_progress = nullptr;
@@ -193,6 +214,7 @@ private:
     GenusListModel* m_model = nullptr;
     QTimer* Tmr = nullptr;
     QAction* actionSaveScl = nullptr;
+    QAction* actionSaveTuning = nullptr;
     QAction* actionSaveList = nullptr;
     QAction* actionExactOnly = nullptr;
 };

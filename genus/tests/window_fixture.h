@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace genus {
 
@@ -33,6 +34,10 @@ public:
         w = std::make_unique<FrmCns>(&sound);
         w->setWavFolder(folder.path());
         w->setBeep([this] { ++beeps; });
+        // The tuning files' key dialog would wait for a user.
+        w->setKeyChooser([](QWidget*, const QString&, const QString&, int suggested) {
+            return std::optional<int>(suggested);
+        });
     }
     void TearDown() override { platform::setLanguage(platform::Language::Turkish); }
 

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace genus {
@@ -116,12 +117,15 @@ TEST_F(Input, AListOfOnlyRoundedSumsSaysWhyItIsEmpty) {
 TEST_F(Input, SavingARoundedSumAsScalaWarnsOfItsLastDegree) {
     struct Case {
         const char* name;
+        const char* action;
         const char* intervals;
         bool warned;
     };
     const Case cases[] = {
-        {"rounded", " 4 + 5.5 + 12\t", true},
-        {"exact", " 4 +  9 +  9\t", false},
+        {"rounded", "actionSaveScl", " 4 + 5.5 + 12\t", true},
+        {"exact", "actionSaveScl", " 4 +  9 +  9\t", false},
+        {"rounded, as tuning files", "actionSaveTuning", " 4 + 5.5 + 12\t", true},
+        {"exact, as tuning files", "actionSaveTuning", " 4 +  9 +  9\t", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,8 +137,10 @@ TEST_F(Input, SavingARoundedSumAsScalaWarnsOfItsLastDegree) {
         createAndCompute();
         selectLine(rowWith(c.intervals));
         platform::MessageRecorder messages;
-        action("actionSaveScl")->trigger();
-        ASSERT_EQ(messages.messages.size(), c.warned ? 1 : 0);
+        action(c.action)->trigger();
+        // The tuning files' save ends with a message of what it wrote.
+        const bool tuning = std::string_view(c.action) == "actionSaveTuning";
+        ASSERT_EQ(messages.messages.size(), (c.warned ? 1 : 0) + (tuning ? 1 : 0));
         if (c.warned) {
             const QString text = messages.messages.front();
             // 21.5 komas are 486.792453 cents; the span is 22.

@@ -163,5 +163,31 @@
         <source>%1 kaydedilemedi: %2</source>
         <translation>%1 could not be saved: %2</translation>
     </message>
+    <message>
+        <source>Ayar dosyaları olarak kaydet...</source>
+        <translation>Save as tuning files...</translation>
+    </message>
+    <message>
+        <source>Ayar dosyaları olarak kaydet</source>
+        <translation>Save as tuning files</translation>
+    </message>
+    <message>
+        <source>Cinsin karar sesini çalacak MIDI tuşu (orta Do 60):</source>
+        <translation>MIDI key that plays the tonic of the genus (middle C is 60):</translation>
+    </message>
+    <message>
+        <source>Ayar dosyaları kaydedildi:
+%1</source>
+        <translation>Tuning files saved:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 tuşun frekansı bir MIDI ayarının tutabileceği aralığın dışında; .syx dosyası bu tuşları en yakın sınıra çekiyor.</source>
+        <translation>Keys whose frequency lies outside what a MIDI tuning can hold: %1; the .syx file sets them to the nearest limit.</translation>
+    </message>
+    <message>
+        <source>Bu cinsin aralıklarının toplamı 0&apos;dan büyük bir sayı değil; ayar dosyaları yazılamaz.</source>
+        <translation>The intervals of this genus do not add up to a number above 0; no tuning files can be written.</translation>
+    </message>
 </context>
 </TS>
