@@ -12,14 +12,17 @@
 #include "spiral.h"
 #include "staff_drawing.h"
 #include "tone.h"
+#include "tuning_export.h"
 #include "twips.h"
 #include "window_language.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -86,6 +89,27 @@ QString text(int number) {
     return QString::fromStdString(runtime::numberToText(number));
 }
 
+std::optional<int> askKey(QWidget* parent, const QString& title, const QString& label,
+                          int suggested) {
+    bool ok = false;
+    const int key =
+        QInputDialog::getInt(parent, title, label, suggested, lowestKey, highestKey, 1, &ok);
+    return ok ? std::optional<int>(key) : std::nullopt;
+}
+
+/** The chosen path without the ending the dialog offered: the name every file of a save shares. */
+QString baseOf(const QString& path, const QStringList& endings) {
+    for (const QString& ending : endings)
+        if (path.endsWith(ending, Qt::CaseInsensitive) && path.size() > ending.size())
+            return path.chopped(ending.size());
+    return path;
+}
+
+/** The Scala text, written in the table's code page, as UTF-8: Scala files are read so today. */
+QByteArray sclBytes(const std::string& codePageText) {
+    return platform::fromWindows1254(QByteArray::fromStdString(codePageText)).toUtf8();
+}
+
 /** One line a problem, so that a file with several problems gives one message. */
 QString damageMessage(const QString& dataFile, const TableDamage& damage) {
     const QString file = QDir::toNativeSeparators(dataFile);
@@ -116,14 +140,17 @@ QString defaultDataFile() {
 }
 
 Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser chooseSaveFile,
-             QWidget* parent)
+             KeyChooser chooseKey, QWidget* parent)
     : QWidget(parent)
     , m_ownSound(sound ? nullptr : std::make_unique<platform::AudioSinkOutput>())
     , m_sound(sound ? sound : m_ownSound.get())
     , m_player(*m_sound)
-    , m_chooseSaveFile(std::move(chooseSaveFile)) {
+    , m_chooseSaveFile(std::move(chooseSaveFile))
+    , m_chooseKey(std::move(chooseKey)) {
     if (!m_chooseSaveFile)
         m_chooseSaveFile = platform::saveDialogInLastFolder();
+    if (!m_chooseKey)
+        m_chooseKey = askKey;
     setObjectName("Form1");
     const QRect place = platform::twipRect(1680, 1920, 10275, 9375);
     resize(place.size());
@@ -147,8 +174,13 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     actionSaveScl->setObjectName("actionSaveScl");
     actionSaveScl->setShortcut(QKeySequence::Save);
     actionSaveScl->setShortcutContext(Qt::WidgetShortcut);
-    actionSaveScl->setEnabled(false); // the header item names no tonic
-    List1->addAction(actionSaveScl);
+    // The files a synthesizer needs to play the octave, or the table, at the table's pitch.
+    actionSaveTuning = new QAction(this);
+    actionSaveTuning->setObjectName("actionSaveTuning");
+    actionSaveTableTuning = new QAction(this);
+    actionSaveTableTuning->setObjectName("actionSaveTableTuning");
+    List1->addActions({actionSaveScl, actionSaveTuning, actionSaveTableTuning});
+    enableSaves(); // the list is empty: no tonic yet
     // The language from the list's menu and from the window's background.
     QAction* language = platform::languageMenuAction(this);
     auto* separator = new QAction(this);
@@ -158,6 +190,8 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
     addAction(language);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionSaveScl, &QAction::triggered, this, &Form1::saveScl);
+    connect(actionSaveTuning, &QAction::triggered, this, &Form1::saveTuning);
+    connect(actionSaveTableTuning, &QAction::triggered, this, &Form1::saveTableTuning);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
     HScroll1->setFocusPolicy(Qt::TabFocus); // the tone length can be set from the keyboard
@@ -217,9 +251,9 @@ Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser 
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) { play(); });
     connect(Picture1, &platform::PictureBox::mouseUp, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) { m_player.stop(); });
-    actionSaveScl->setEnabled(tonic() != 0);
+    enableSaves();
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        actionSaveScl->setEnabled(tonic() != 0);
+        enableSaves();
         spiral1();
         refreshReadout();
     });
@@ -251,6 +285,8 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::retranslate() {
     setWindowTitle(tr("Perde tablosu"));
     actionSaveScl->setText(tr("Scala dosyası olarak kaydet…"));
+    actionSaveTuning->setText(tr("Ayar dosyaları olarak kaydet…"));
+    actionSaveTableTuning->setText(tr("Tablonun perdeleri tuşlara…"));
     if (List1->count() != 0 && List1->item(0)->data(Qt::UserRole).toInt() == 0)
         List1->item(0)->setText(tr("     KARAR SESI"));
     showLengthIn(Label11);
@@ -517,31 +553,150 @@ void Form1::setToolTips() {
                             "ardışık iki derece arası bir koma."));
 }
 
+void Form1::enableSaves() {
+    // The header item names no tonic.
+    const bool named = tonic() != 0;
+    for (QAction* save : {actionSaveScl, actionSaveTuning, actionSaveTableTuning})
+        save->setEnabled(named);
+}
+
+bool Form1::refuseOctave(int t, const QString& tonicName) {
+    if (octaveFits(t))
+        return false;
+    platform::showMessage(this, tr("\"%1\" karar sesinin bir oktav yukarısı "
+                                   "tabloda yok: üstünde yalnız %2 perde var. "
+                                   "Daha pest bir karar sesi seçin.")
+                                    .arg(tonicName, text(t - 1)));
+    return true;
+}
+
 void Form1::saveScl() {
     const int t = tonic();
     if (t == 0)
         return;
     const QString tonicName = List1->selectedItems().front()->text().trimmed();
-    if (!octaveFits(t)) {
-        platform::showMessage(this, tr("\"%1\" karar sesinin bir oktav yukarısı "
-                                       "tabloda yok: üstünde yalnız %2 perde var. "
-                                       "Daha pest bir karar sesi seçin.")
-                                        .arg(tonicName, text(t - 1)));
+    if (refuseOctave(t, tonicName))
         return;
-    }
     const QString path = m_chooseSaveFile(this, tr("Scala dosyası olarak kaydet"),
                                           tr("Scala dosyaları (*.scl);;Tüm dosyalar (*)"),
                                           tonicName + QStringLiteral(".scl"));
     if (path.isEmpty())
         return;
     // The table's names are Windows-1254; the file is UTF-8, as Scala files are read today.
-    const std::string scale =
-        toScl(m_pitchTable, t, platform::toWindows1254(QFileInfo(path).fileName()).toStdString());
-    const QByteArray bytes = platform::fromWindows1254(QByteArray::fromStdString(scale)).toUtf8();
+    const QByteArray bytes = sclBytes(
+        toScl(m_pitchTable, t, platform::toWindows1254(QFileInfo(path).fileName()).toStdString()));
     // Written beside the target and renamed over it only when whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         platform::showMessage(this, platform::saveFailureMessage(path, file));
+}
+
+void Form1::saveTuning() {
+    const int t = tonic();
+    if (t == 0)
+        return;
+    const QString tonicName = List1->selectedItems().front()->text().trimmed();
+    if (refuseOctave(t, tonicName))
+        return;
+    if (!m_pitchTable.at(t).hasFrequency()) {
+        platform::showMessage(this, tr("\"%1\" karar sesinin frekansı yok: veri dosyası bozuk. "
+                                       "Başka bir karar sesi seçin.")
+                                        .arg(tonicName));
+        return;
+    }
+    const QString title = tr("Ayar dosyaları olarak kaydet");
+    const std::optional<int> key = m_chooseKey(
+        this, title, tr("Karar sesinin çalınacağı MIDI tuşu (60: orta Do):"), defaultKey);
+    if (!key || *key < lowestKey || *key > highestKey)
+        return;
+    const QString path =
+        m_chooseSaveFile(this, title, tr("Scala dosyaları (*.scl);;Tüm dosyalar (*)"),
+                         tonicName + QStringLiteral(".scl"));
+    if (path.isEmpty())
+        return;
+    // The dialog asks for the scale; the mapping and the tunings take its name beside it.
+    const QString base = baseOf(path, {QStringLiteral(".scl")});
+    const QString scl = base + QStringLiteral(".scl");
+    const OctaveTuning files = octaveTuning(
+        m_pitchTable, t, *key, platform::toWindows1254(QFileInfo(scl).fileName()).toStdString(),
+        QFileInfo(base).fileName().toStdString());
+    const std::vector<OutFile> out{
+        {scl, sclBytes(files.scl)},
+        {base + QStringLiteral(".kbm"), QByteArray::fromStdString(files.kbm)},
+        {base + QStringLiteral(".tun"), QByteArray::fromStdString(files.tun)},
+        {base + QStringLiteral(".syx"),
+         QByteArray::fromStdString(tuning::bytesText(files.syx.bytes))}};
+    if (!saveAll(out))
+        return;
+    QStringList names;
+    for (const OutFile& f : out)
+        names << QFileInfo(f.path).fileName();
+    QString message = tr("Kaydedildi: %1.").arg(names.join(QStringLiteral(", ")));
+    if (files.syx.clamped != 0)
+        message += '\n' + tr("%1 tuşun frekansı bir MIDI ayarının tutabildiğinin dışında: "
+                             ".syx dosyasında en yakın sınıra çekildi.")
+                              .arg(text(files.syx.clamped));
+    platform::showMessage(this, message);
+}
+
+void Form1::saveTableTuning() {
+    const int t = tonic();
+    if (t == 0)
+        return;
+    const QString tonicName = List1->selectedItems().front()->text().trimmed();
+    const QString title = tr("Tablonun perdeleri tuşlara");
+    const std::optional<int> key = m_chooseKey(
+        this, title, tr("Karar sesinin çalınacağı MIDI tuşu (60: orta Do):"), defaultKey);
+    if (!key || *key < lowestKey || *key > highestKey)
+        return;
+    const QString path =
+        m_chooseSaveFile(this, title, tr("AnaMark ayar dosyaları (*.tun);;Tüm dosyalar (*)"),
+                         tonicName + QStringLiteral(".tun"));
+    if (path.isEmpty())
+        return;
+    const QString base = baseOf(path, {QStringLiteral(".tun"), QStringLiteral(".syx")});
+    const TableTuning files =
+        tableTuning(m_pitchTable, t, *key, QFileInfo(base).fileName().toStdString());
+    const std::vector<OutFile> out{
+        {base + QStringLiteral(".tun"), QByteArray::fromStdString(files.tun)},
+        {base + QStringLiteral(".syx"),
+         QByteArray::fromStdString(tuning::bytesText(files.syx.bytes))}};
+    if (!saveAll(out))
+        return;
+    QString message = tr("Kaydedildi: %1.")
+                          .arg(QFileInfo(out[0].path).fileName() + QStringLiteral(", ") +
+                               QFileInfo(out[1].path).fileName());
+    message +=
+        '\n' + tr("Tablonun perdeleri %1 ile %2 arasındaki tuşlarda; öteki tuşlar olağan ayarında.")
+                   .arg(text(files.firstKey), text(files.lastKey));
+    if (files.syx.clamped != 0)
+        message += '\n' + tr("%1 tuşun frekansı bir MIDI ayarının tutabildiğinin dışında: "
+                             ".syx dosyasında en yakın sınıra çekildi.")
+                              .arg(text(files.syx.clamped));
+    platform::showMessage(this, message);
+}
+
+bool Form1::saveAll(const std::vector<OutFile>& files) {
+    // Every file is written beside its target before any is renamed over it, so a file that
+    // cannot be opened or written leaves all targets as they were.
+    std::vector<std::unique_ptr<QSaveFile>> saves;
+    for (const OutFile& f : files) {
+        saves.push_back(std::make_unique<QSaveFile>(f.path));
+        QSaveFile& save = *saves.back();
+        if (!save.open(QIODevice::WriteOnly) || save.write(f.bytes) != f.bytes.size()) {
+            platform::showMessage(this, platform::saveFailureMessage(f.path, save));
+            return false; // the unfinished ones remove their temporary files
+        }
+    }
+    for (std::size_t i = 0; i < saves.size(); ++i)
+        if (!saves[i]->commit()) {
+            // Half a set would play wrongly: take back the ones already in place.
+            for (std::size_t j = 0; j < i; ++j)
+                QFile::remove(files[j].path);
+            platform::showMessage(this, platform::saveFailureMessage(files[i].path, *saves[i]));
+            return false;
+        }
+    return true;
 }
 
 } // namespace pitch_table

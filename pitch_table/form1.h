@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -35,18 +36,21 @@ class Form1 : public QWidget {
 public:
     /** Asks for a file to save to; an empty text means the user cancelled. */
     using FileChooser = platform::SaveChooser;
+    /** Asks for a MIDI key, 0 to 127, offering `suggested`; nothing when the user cancelled. */
+    using KeyChooser = std::function<std::optional<int>(QWidget* parent, const QString& title,
+                                                        const QString& label, int suggested)>;
 
     /**
      * Runs the start-up: loads the table from dataFile and draws the spiral
      * and the empty staff. When the file cannot be read the message is shown
      * and loaded() is false: the program ends. A short file or one with bad
      * frequencies gives one message and loads; those pitches stay silent.
-     * Without a sound output the desktop's is used; without a chooser, a Qt
-     * file-save dialog asks where to save.
+     * Without a sound output the desktop's is used; without choosers, a Qt
+     * file-save dialog asks where to save and a number dialog for the key.
      */
     explicit Form1(const QString& dataFile = defaultDataFile(),
                    platform::SoundOutput* sound = nullptr, FileChooser chooseSaveFile = {},
-                   QWidget* parent = nullptr);
+                   KeyChooser chooseKey = {}, QWidget* parent = nullptr);
     ~Form1() override;
 
     bool loaded() const { return m_loaded; }
@@ -78,7 +82,16 @@ private:
     ReadoutWording wording() const;
     void play();
     void showLengthIn(QLabel* label);
+    void enableSaves();
     void saveScl();
+    bool refuseOctave(int tonic, const QString& tonicName);
+    void saveTuning();
+    void saveTableTuning();
+    struct OutFile {
+        QString path;
+        QByteArray bytes;
+    };
+    bool saveAll(const std::vector<OutFile>& files);
 
     std::unique_ptr<platform::SoundOutput> m_ownSound;
     platform::SoundOutput* m_sound;
@@ -101,7 +114,10 @@ private:
     std::vector<SpiralStep> m_steps;
     bool m_loaded = false;
     FileChooser m_chooseSaveFile;
+    KeyChooser m_chooseKey;
     QAction* actionSaveScl;
+    QAction* actionSaveTuning;
+    QAction* actionSaveTableTuning;
 
     platform::PictureBox* Picture1;
     platform::PictureBox* Picture2;

@@ -212,6 +212,11 @@ TEST_F(LanguageFixture, OpensInTheSavedLanguageAndFollowsAChange) {
         {"length in the frame", [&] { return line(4); }, "Süre = 1 saniye", "Duration = 1 s"},
         {"action", [&] { return form->findChild<QAction*>("actionSaveScl")->text(); },
          "Scala dosyası olarak kaydet…", "Save as Scala file…"},
+        {"tuning files", [&] { return form->findChild<QAction*>("actionSaveTuning")->text(); },
+         "Ayar dosyaları olarak kaydet…", "Save as tuning files…"},
+        {"table on keys",
+         [&] { return form->findChild<QAction*>("actionSaveTableTuning")->text(); },
+         "Tablonun perdeleri tuşlara…", "Table pitches on keys…"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

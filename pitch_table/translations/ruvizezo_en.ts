@@ -133,5 +133,45 @@ While the duration bar&apos;s thumb is dragged, this line shows the duration (se
         <source>Scala dosyaları (*.scl);;Tüm dosyalar (*)</source>
         <translation>Scala files (*.scl);;All files (*)</translation>
     </message>
+    <message>
+        <source>Ayar dosyaları olarak kaydet…</source>
+        <translation>Save as tuning files…</translation>
+    </message>
+    <message>
+        <source>Tablonun perdeleri tuşlara…</source>
+        <translation>Table pitches on keys…</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; karar sesinin frekansı yok: veri dosyası bozuk. Başka bir karar sesi seçin.</source>
+        <translation>The tonic &quot;%1&quot; has no frequency: the data file is damaged. Choose another tonic.</translation>
+    </message>
+    <message>
+        <source>Ayar dosyaları olarak kaydet</source>
+        <translation>Save as tuning files</translation>
+    </message>
+    <message>
+        <source>Karar sesinin çalınacağı MIDI tuşu (60: orta Do):</source>
+        <translation>MIDI key to play the tonic on (60: middle C):</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1.</source>
+        <translation>Saved: %1.</translation>
+    </message>
+    <message>
+        <source>%1 tuşun frekansı bir MIDI ayarının tutabildiğinin dışında: .syx dosyasında en yakın sınıra çekildi.</source>
+        <translation>Keys outside what a MIDI tuning can hold: %1; in the .syx file they are set to the nearest limit.</translation>
+    </message>
+    <message>
+        <source>Tablonun perdeleri tuşlara</source>
+        <translation>Table pitches on keys</translation>
+    </message>
+    <message>
+        <source>AnaMark ayar dosyaları (*.tun);;Tüm dosyalar (*)</source>
+        <translation>AnaMark tuning files (*.tun);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tablonun perdeleri %1 ile %2 arasındaki tuşlarda; öteki tuşlar olağan ayarında.</source>
+        <translation>The table&apos;s pitches are on keys %1 to %2; the other keys keep the usual tuning.</translation>
+    </message>
 </context>
 </TS>
