@@ -5,8 +5,10 @@
 #include "scala_export.h"
 #include "sound_output.h"
 #include "tuning_export.h"
+#include "window_language.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -313,6 +315,46 @@ TEST_F(TuningSaveTest, SaysHowManyKeysTheDumpClamped) {
         answer = c.answer;
         platform::MessageRecorder recorder;
         action(c.action)->trigger();
+        EXPECT_EQ(recorder.messages, QStringList{c.message});
+    }
+}
+
+TEST_F(TuningSaveTest, AsksAndAnswersInEnglish) {
+    QCoreApplication::setApplicationName(QStringLiteral("Ruvizezo")); // whose English texts load
+    struct BackToTurkish {
+        ~BackToTurkish() { platform::setLanguage(platform::Language::Turkish); }
+    } back; // for the tests after this one, even when it fails
+    platform::setLanguage(platform::Language::English);
+    QCoreApplication::processEvents();
+    selectTonic(rast);
+    struct Case {
+        const char* name;
+        const char* action;
+        const char* answer;
+        const char* asks;
+        const char* dialog;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"octave", "actionSaveTuning", "rast.scl",
+         "Save as tuning files | MIDI key to play the tonic on (60: middle C): | 60",
+         "Save as tuning files | Scala files (*.scl);;All files (*) | Rast.scl",
+         "Saved: rast.scl, rast.kbm, rast.tun, rast.syx."},
+        {"table", "actionSaveTableTuning", "rast.tun",
+         "Table pitches on keys | MIDI key to play the tonic on (60: middle C): | 60",
+         "Table pitches on keys | AnaMark tuning files (*.tun);;All files (*) | Rast.tun",
+         "Saved: rast.tun, rast.syx.\nThe table's pitches are on keys 60 to 127; the other keys "
+         "keep the usual tuning."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        askedKey.clear();
+        answer = c.answer;
+        platform::MessageRecorder recorder;
+        action(c.action)->trigger();
+        EXPECT_EQ(askedKey, QStringList{c.asks});
+        EXPECT_EQ(asked, QStringList{c.dialog});
         EXPECT_EQ(recorder.messages, QStringList{c.message});
     }
 }
