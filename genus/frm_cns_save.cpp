@@ -10,6 +10,7 @@
 #include "message_box.h"
 #include "numbers.h"
 #include "save_dialog.h"
+#include "save_together.h"
 #include "value_text.h"
 #include "window_language.h"
 
@@ -30,35 +31,6 @@ namespace genus {
 namespace {
 
 using platform::named;
-
-struct SaveFailure {
-    QString path;
-    QString reason;
-};
-
-// Files that only make sense together: each is written beside its target first, and only when
-// all are written are they put in place. A file put in place before a later one failed is
-// removed again, so a failure leaves none of them.
-std::optional<SaveFailure>
-saveAllOrNothing(const std::vector<std::pair<QString, std::string>>& files) {
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    for (const auto& [path, data] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly) ||
-            file->write(data.data(), static_cast<qint64>(data.size())) !=
-                static_cast<qint64>(data.size()))
-            return SaveFailure{path, file->errorString()};
-        written.push_back(std::move(file));
-    }
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (!written[i]->commit()) {
-            for (std::size_t j = 0; j < i; ++j)
-                QFile::remove(files[j].first);
-            return SaveFailure{files[i].first, written[i]->errorString()};
-        }
-    }
-    return std::nullopt;
-}
 
 std::optional<int> askKey(QWidget* parent, const QString& title, const QString& label,
                           int suggested) {
@@ -173,11 +145,12 @@ void FrmCns::saveTuning() {
         platform::showMessage(this, noPeriodMessage());
         return;
     }
-    const std::vector<std::pair<QString, std::string>> targets = {{base + ".scl", files->scl},
-                                                                  {base + ".kbm", files->kbm},
-                                                                  {base + ".tun", files->tun},
-                                                                  {base + ".syx", files->syx}};
-    if (const auto failure = saveAllOrNothing(targets)) {
+    const std::vector<platform::FileToSave> targets = {
+        {base + ".scl", QByteArray::fromStdString(files->scl)},
+        {base + ".kbm", QByteArray::fromStdString(files->kbm)},
+        {base + ".tun", QByteArray::fromStdString(files->tun)},
+        {base + ".syx", QByteArray::fromStdString(files->syx)}};
+    if (const auto failure = platform::saveTogether(targets)) {
         platform::showMessage(
             this, saveFailedMessage(QDir::toNativeSeparators(failure->path), failure->reason));
         return;
@@ -185,7 +158,7 @@ void FrmCns::saveTuning() {
     m_saveFolder = QFileInfo(base).absolutePath();
     QStringList written;
     for (const auto& target : targets)
-        written << QDir::toNativeSeparators(target.first);
+        written << QDir::toNativeSeparators(target.path);
     QString text = tuningSavedMessage(written.join(QLatin1Char('\n')));
     if (files->clamped > 0)
         text += QLatin1String("\n\n") +

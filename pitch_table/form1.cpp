@@ -7,6 +7,7 @@
 #include "readout.h"
 #include "save_dialog.h"
 #include "save_failure.h"
+#include "save_together.h"
 #include "scala_export.h"
 #include "scroll_keys.h"
 #include "spiral.h"
@@ -677,25 +678,13 @@ void Form1::saveTableTuning() {
 }
 
 bool Form1::saveAll(const std::vector<OutFile>& files) {
-    // Every file is written beside its target before any is renamed over it, so a file that
-    // cannot be opened or written leaves all targets as they were.
-    std::vector<std::unique_ptr<QSaveFile>> saves;
-    for (const OutFile& f : files) {
-        saves.push_back(std::make_unique<QSaveFile>(f.path));
-        QSaveFile& save = *saves.back();
-        if (!save.open(QIODevice::WriteOnly) || save.write(f.bytes) != f.bytes.size()) {
-            platform::showMessage(this, platform::saveFailureMessage(f.path, save));
-            return false; // the unfinished ones remove their temporary files
-        }
+    std::vector<platform::FileToSave> together;
+    for (const OutFile& f : files)
+        together.push_back({f.path, f.bytes});
+    if (const auto failure = platform::saveTogether(together)) {
+        platform::showMessage(this, failure->message);
+        return false;
     }
-    for (std::size_t i = 0; i < saves.size(); ++i)
-        if (!saves[i]->commit()) {
-            // Half a set would play wrongly: take back the ones already in place.
-            for (std::size_t j = 0; j < i; ++j)
-                QFile::remove(files[j].path);
-            platform::showMessage(this, platform::saveFailureMessage(files[i].path, *saves[i]));
-            return false;
-        }
     return true;
 }
 
