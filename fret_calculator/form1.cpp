@@ -27,8 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 
@@ -117,25 +115,12 @@ void showDescription(QPlainTextEdit* box, const QString& description) {
     box->setPlainText(description);
 }
 
-/** The width that a line box gives its text, as the box lays it out. */
-int textRoom(const QLineEdit* box) {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QRect contents = box->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                               .marginsRemoved(box->textMargins());
-    return contents.width() - 2 * 2; // the box keeps two pixels clear on either side
-}
-
 /**
  * An output too narrow for its longest values (the open string of a neck
  * written with an exponent) narrows its text instead of cutting it.
  */
 void showFitted(QLineEdit* box, const QString& value) {
-    box->setFont(platform::fittedFont(box->font(), value, textRoom(box) - 1));
+    box->setFont(platform::fittedFont(box->font(), value, platform::lineEditTextRoom(box)));
     showText(box, value);
 }
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -59,21 +58,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text, int left,
 
 namespace {
 
-// The width a line box gives its text, as the box lays it out.
-int textRoom(const QLineEdit* box) {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QRect contents = box->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                               .marginsRemoved(box->textMargins());
-    return contents.width() - 2 * 2 - 1; // the box keeps two pixels clear on either side
-}
-
 void fitBox(QLineEdit* box) {
-    box->setFont(platform::fittedFont(box->font(), box->text(), textRoom(box)));
+    box->setFont(platform::fittedFont(box->font(), box->text(), platform::lineEditTextRoom(box)));
 }
 
 } // namespace

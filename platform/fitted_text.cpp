@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -24,6 +27,18 @@ QFont fittedFont(QFont font, const QString& text, int width) {
 void showFitted(QLabel* label, const QString& text) {
     label->setFont(fittedFont(label->font(), text, label->contentsRect().width()));
     label->setText(text);
+}
+
+int lineEditTextRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    return contents.width() - 2 * 2 - 1;
 }
 
 } // namespace platform

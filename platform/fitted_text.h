@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 
 namespace platform {
 
@@ -17,5 +18,11 @@ QFont fittedFont(QFont font, const QString& text, int width);
 
 /** Shows `text` in a one-line label, in the label's font condensed to fit it whole. */
 void showFitted(QLabel* label, const QString& text);
+
+/**
+ * The width a line box gives its text as the box lays it out: its contents
+ * less the two pixels it keeps clear on either side and one for the cursor.
+ */
+int lineEditTextRoom(const QLineEdit* box);
 
 } // namespace platform
