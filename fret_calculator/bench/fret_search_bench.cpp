@@ -89,20 +89,22 @@ QApplication& application() {
     return app;
 }
 
+/** A scale of n equal steps to the octave. */
+void writeEqualScale(const QString& path, int n) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QTextStream out(&file);
+    out << "! bench.scl\n!\nequal steps\n " << n << "\n!\n";
+    for (int i = 1; i <= n; ++i)
+        out << 1200.0 * i / n << (i * 1200 % n == 0 ? ".0" : "") << "\n";
+}
+
 /** A keystroke in the neck length box: GosterSonuclari with its drawing. */
 void BM_Keystroke(benchmark::State& state) {
     application();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.scl"));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        QTextStream out(&file);
-        const int n = int(state.range(0));
-        out << "! bench.scl\n!\nequal steps\n " << n << "\n!\n";
-        for (int i = 1; i <= n; ++i)
-            out << 1200.0 * i / n << (i * 1200 % n == 0 ? ".0" : "") << "\n";
-    }
+    writeEqualScale(path, int(state.range(0)));
     mirefa::Form1 window(
         [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
     window.C_dizi_ac_Click();
@@ -185,15 +187,7 @@ void BM_NeckRedrawAtRatio2(benchmark::State& state) {
     application();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.scl"));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        QTextStream out(&file);
-        const int n = int(state.range(0));
-        out << "! bench.scl\n!\nequal steps\n " << n << "\n!\n";
-        for (int i = 1; i <= n; ++i)
-            out << 1200.0 * i / n << (i * 1200 % n == 0 ? ".0" : "") << "\n";
-    }
+    writeEqualScale(path, int(state.range(0)));
     mirefa::Form1 window;
     window.openScale(path);
     auto* neck = window.findChild<platform::PictureBox*>(QStringLiteral("P_grafik"));

@@ -88,13 +88,17 @@ void BM_OneTo250AllSizes(benchmark::State& state) {
 }
 BENCHMARK(BM_OneTo250AllSizes)->Unit(benchmark::kMillisecond);
 
-// The window's "Hesapla": reading the columns, enumerating, filling and selecting the list.
-void window(benchmark::State& state, const char* min, const char* max) {
+void application() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "genus_bench";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+}
+
+// The window's "Hesapla": reading the columns, enumerating, filling and selecting the list.
+void window(benchmark::State& state, const char* min, const char* max) {
+    application();
     platform::RecordingSoundOutput sound;
     genus::FrmCns w(&sound);
     w.setProgressThreshold(1e300);
@@ -124,11 +128,7 @@ BENCHMARK(BM_WindowHesaplaOneToThirtyAllSizes)->Unit(benchmark::kMillisecond)->I
 
 // A full redraw of the list's page on a 200 % screen, after 1 to 30 in all sizes.
 void BM_ListPageRedrawAtRatio2(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "genus_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    application();
     platform::RecordingSoundOutput sound;
     genus::FrmCns w(&sound);
     w.setProgressThreshold(1e300);
