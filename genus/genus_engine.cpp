@@ -132,7 +132,8 @@ void GenusEngine::DahilMi(std::int16_t adet, std::int16_t p, std::int16_t q, std
         return;
     if (adet == 4 && small(r) && small(l))
         return;
-    append(p, q, adet >= 3 ? r : -1, adet == 4 ? l : -1);
+    constexpr std::int16_t none = -1;
+    append(p, q, adet >= 3 ? r : none, adet == 4 ? l : none);
 }
 
 bool GenusEngine::reachable(double sum, int remaining) const {

@@ -40,7 +40,8 @@ int wholeRecordsOf(std::string_view bytes) {
 }
 
 const unsigned char* recordBytes(std::string_view bytes, int index) {
-    return reinterpret_cast<const unsigned char*>(bytes.data()) + recordSize * (index - 1);
+    return reinterpret_cast<const unsigned char*>(bytes.data()) +
+           recordSize * static_cast<std::size_t>(index - 1);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ std::uint16_t sample(double wave) {
 
 std::vector<std::uint32_t> headerTemplateWords() {
     std::vector<std::uint32_t> words;
-    for (int k = 0; k < 10; ++k)
+    words.reserve(10);
+    for (std::size_t k = 0; k < 10; ++k)
         words.push_back(static_cast<std::uint32_t>(
             std::stoul(std::string(headerTemplate + 8 * k, 8), nullptr, 16)));
     return words;

@@ -24,7 +24,7 @@ Notalar kaynakton() {
             name +=
                 octave < 0 ? runtime::numberToText(octave) : " " + runtime::numberToText(octave);
             name.resize(10, ' ');
-            notalar[static_cast<std::size_t>(12 * (octave + 1) + k)] = name;
+            notalar[12 * static_cast<std::size_t>(octave + 1) + static_cast<std::size_t>(k)] = name;
         }
     }
     return notalar;
