@@ -208,6 +208,10 @@ QString cancelCaption() {
     return QCoreApplication::translate("genus", "İptal");
 }
 
+QString stopCaption() {
+    return QCoreApplication::translate("genus", "Durdur");
+}
+
 QString saveSclCaption() {
     return QCoreApplication::translate("genus", "Scala dosyası olarak kaydet...");
 }

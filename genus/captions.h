@@ -62,6 +62,8 @@ QString inexactSclMessage(const QString& sum, const QString& span, const QString
 QString computingLabel();
 QString cancelCaption();
 
+/** The list's context menu: stopping the genus that plays (Esc does the same). */
+QString stopCaption();
 /** The list's context menu: saving the selected genus as a Scala file, and the whole list. */
 QString saveSclCaption();
 QString saveListCaption();

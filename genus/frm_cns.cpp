@@ -569,6 +569,11 @@ void FrmCns::playAction() {
     Tmr->start();
 }
 
+void FrmCns::stopPlaying() {
+    Tmr->stop();
+    m_sound->stop();
+}
+
 void FrmCns::Tmr_Timer() {
     if (!m_player.tick()) {
         Tmr->stop();

@@ -127,6 +127,8 @@ private:
     void cmdBslClick();
     void cmdHspClick();
     void playAction();
+    /** Ends the genus that plays: its timer and its tone. */
+    void stopPlaying();
     void Cal();
     void chbNilClick();
     void envelopeSetup();
@@ -213,6 +215,7 @@ private:
     GenusListView* lsbSnc = nullptr;
     GenusListModel* m_model = nullptr;
     QTimer* Tmr = nullptr;
+    QAction* actionStop = nullptr;
     QAction* actionSaveScl = nullptr;
     QAction* actionSaveTuning = nullptr;
     QAction* actionSaveList = nullptr;

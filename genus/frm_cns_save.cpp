@@ -54,6 +54,16 @@ void FrmCns::buildSaveActions() {
     lsbSnc->addAction(actionSaveScl);
     lsbSnc->addAction(actionSaveTuning);
     lsbSnc->addAction(actionSaveList);
+    // Esc anywhere in the window stops the genus that plays, like the menu's "Durdur".
+    actionStop = named(new QAction(this), QStringLiteral("actionStop"));
+    actionStop->setShortcut(QKeySequence(Qt::Key_Escape));
+    actionStop->setShortcutContext(Qt::WindowShortcut);
+    addAction(actionStop);
+    auto* beforeStop = new QAction(this);
+    beforeStop->setSeparator(true);
+    lsbSnc->addAction(beforeStop);
+    lsbSnc->addAction(actionStop);
+    connect(actionStop, &QAction::triggered, this, &FrmCns::stopPlaying);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     lsbSnc->addAction(separator);
@@ -76,6 +86,7 @@ void FrmCns::buildSaveActions() {
 }
 
 void FrmCns::updateSaveActions() {
+    actionStop->setText(stopCaption());
     actionSaveScl->setText(saveSclCaption());
     actionSaveTuning->setText(saveTuningCaption());
     actionSaveList->setText(saveListCaption());

@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -513,6 +514,35 @@ TEST_F(Window, DoubleClickPlaysAndANewPlayStartsFromTheTonic) {
     EXPECT_EQ(w->player().pitchIndex, 0);
     EXPECT_EQ(sound.played.size(), 3u);
     EXPECT_EQ(sound.played[2], sound.played[0]);
+}
+
+// Esc, or "Durdur" in the list's menu: the timer and the tone stop, and play starts anew.
+TEST_F(Window, StopEndsTheGenusThatPlays) {
+    createAndCompute();
+    selectLine(3);
+    auto* stop = w->findChild<QAction*>("actionStop");
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(list()->actions().contains(stop));
+    EXPECT_TRUE(w->actions().contains(stop)) << "Esc reaches it from every control";
+    EXPECT_EQ(stop->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(stop->text(), "Durdur");
+    click("cmdCal");
+    w->Tmr_Timer();
+    auto* timer = w->findChild<QTimer*>("Tmr");
+    ASSERT_TRUE(timer->isActive());
+    const int stopsBefore = sound.stops;
+    stop->trigger();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(sound.isPlaying());
+    EXPECT_EQ(sound.stops, stopsBefore + 1);
+    EXPECT_EQ(sound.played.size(), 2u);
+    stop->trigger(); // nothing plays: harmless
+    EXPECT_FALSE(timer->isActive());
+    click("cmdCal");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(w->player().pitchIndex, 0);
+    click("obpDil(1)");
+    EXPECT_EQ(stop->text(), "Stop");
 }
 
 TEST_F(Window, TrichordStopsAtTheThirdTick) {

@@ -132,6 +132,10 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
         <source>Scala dosyası olarak kaydet...</source>
         <translation>Save as Scala file...</translation>
     </message>
