@@ -19,9 +19,9 @@ bool readIntervals(std::string_view line, std::array<float, 4>& intervals) {
         return false;
     std::string_view text = line.substr(from, tab - from);
     // A genus has at most four intervals; anything past the fourth "+" is not one of them.
-    for (std::size_t k = 0; k < intervals.size(); ++k) {
+    for (float& interval : intervals) {
         const std::size_t plus = text.find('+');
-        intervals[k] = static_cast<float>(readValue(text.substr(0, plus)));
+        interval = static_cast<float>(readValue(text.substr(0, plus)));
         if (plus == std::string_view::npos)
             break;
         text.remove_prefix(plus + 1);
