@@ -8,8 +8,7 @@
 #include <optional>
 #include <vector>
 
-class QAudioSink;
-class QBuffer;
+class QThread;
 class QWidget;
 
 namespace platform {
@@ -55,26 +54,51 @@ void noticeMissingDevice(QWidget* parent, const SoundOutput& output, const QStri
 /** Lets the notice show again; for tests. */
 void resetMissingDeviceNotice();
 
+class ToneFeed;
+class StreamHost;
+
 /**
- * The desktop's sound output. Without a sound server or device it plays
- * nothing and the program goes on.
+ * The desktop's sound output: one stream, opened when the output is made and
+ * kept, into which each tone is written as it is needed. The stream lives in a
+ * thread of its own, so a busy window does not starve it, and holds only
+ * streamBufferMs of sound: a tone starts and stops within that time.
+ * A stopped or replaced tone fades out over fadeMs instead of being cut, so
+ * the cut does not click. Without a sound server or device it plays nothing
+ * and the program goes on; a server that appears later is found at the next play.
  */
 class AudioSinkOutput : public QObject, public SoundOutput {
     Q_OBJECT
 public:
+    /**
+     * The sound the stream asks the server to hold ahead of the speaker. With
+     * both cores busy, 20, 30 and 40 ms left gaps of 5 to 65 ms inside a tone in
+     * some runs; 80 ms left none.
+     */
+    static constexpr int streamBufferMs = 80;
+    /** The fade at a cut: short enough to go unheard as a fade, long enough not to click. */
+    static constexpr int fadeMs = 3;
+
     explicit AudioSinkOutput(QObject* parent = nullptr);
     ~AudioSinkOutput() override;
     void play(const QByteArray& wavImage) override;
     void stop() override;
-    bool isPlaying() const override { return m_sink != nullptr; }
+    /** True from a play until its last sample has gone to the stream, or until a stop. */
+    bool isPlaying() const override;
     bool hasDevice() const override;
 
-private:
-    void onIdle(QAudioSink* sink);
+    /**
+     * Nanoseconds from the last play() to the moment its first sample went to
+     * the stream; -1 while it has not gone yet (or nothing was played).
+     */
+    qint64 lastStartDelayNs() const;
 
-    QAudioSink* m_sink = nullptr;
-    QBuffer* m_buffer = nullptr;
-    QByteArray m_samples;
+private:
+    bool ensureStream(const WavFormat& wav);
+
+    std::shared_ptr<ToneFeed> m_feed;
+    QThread* m_thread = nullptr;
+    StreamHost* m_host = nullptr;
+    WavFormat m_streamFormat; ///< of the stream asked for; channels 0 while none
 };
 
 /** A sound output for tests: keeps every image it was asked to play. */
