@@ -1,6 +1,9 @@
 #include "fret_csv.h"
 
+#include "csv.h"
 #include "numbers.h"
+
+#include <string_view>
 
 namespace mirefa {
 
@@ -9,24 +12,16 @@ const char* const fretCsvHeader =
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// Readers that trim fields would lose the blanks of a pitch line as read.
-std::string field(const std::string& text) {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
-                       (!text.empty() && (isBlank(text.front()) || isBlank(text.back())));
-    if (!quote)
-        return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
+/** The header's captions, given as one line of text to translate. */
+std::vector<std::string_view> headerFields(std::string_view header) {
+    std::vector<std::string_view> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = header.find(',', from);
+        fields.push_back(header.substr(from, comma - from));
+        if (comma == std::string_view::npos)
+            return fields;
+        from = comma + 1;
     }
-    out += '"';
-    return out;
 }
 
 } // namespace
@@ -34,11 +29,7 @@ std::string field(const std::string& text) {
 std::string fretTableCsv(const std::vector<FretRow>& rows, const CsvSource& source) {
     std::string out;
     const auto stated = [&out](const std::string& caption, const std::string& value) {
-        out += "# ";
-        out += caption;
-        out += ',';
-        out += field(value);
-        out += "\r\n";
+        runtime::appendCsvLine(out, {"# " + caption, value});
     };
     const Geometry& g = source.geometry;
     const CsvWords& w = source.words;
@@ -49,22 +40,12 @@ std::string fretTableCsv(const std::vector<FretRow>& rows, const CsvSource& sour
     stated(w.bridgeHeight, fileNumber(g.hesik_govde));
     stated(w.fretHeight, fileNumber(g.hperde));
     stated(w.openString, fileNumber(g.x_telbos));
-    out += w.header;
-    out += "\r\n";
-    for (const FretRow& row : rows) {
-        out += runtime::numberToText(row.number);
-        out += ',';
-        out += field(row.pitch);
-        out += ',';
-        out += fileNumber(row.ratio);
-        out += ',';
-        if (row.fromNut)
-            out += fileDecimals(*row.fromNut);
-        out += ',';
-        if (row.fromBridge)
-            out += fileDecimals(*row.fromBridge);
-        out += "\r\n";
-    }
+    runtime::appendCsvLine(out, headerFields(w.header));
+    for (const FretRow& row : rows)
+        runtime::appendCsvLine(out,
+                               {runtime::numberToText(row.number), row.pitch, fileNumber(row.ratio),
+                                row.fromNut ? fileDecimals(*row.fromNut) : std::string(),
+                                row.fromBridge ? fileDecimals(*row.fromBridge) : std::string()});
     return out;
 }
 

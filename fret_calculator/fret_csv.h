@@ -41,9 +41,9 @@ struct CsvSource {
  * digits). Then a header row and one row per pitch: the
  * number, the pitch line as read, the ratio (up to fifteen significant digits)
  * and the distances from the nut and from the bridge with six decimals, all
- * with a point. An unreachable fret has empty distances. A field holding a
- * comma, a quote, a line end or blanks at either end is quoted, its quotes
- * doubled: " 9/8" -> "\" 9/8\"".
+ * with a point. An unreachable fret has empty distances. Fields are quoted by
+ * runtime's CSV rule (a comma, a quote, a line end or blanks at either end):
+ * " 9/8" -> "\" 9/8\"".
  * {1, "2/1", 2, 500.00750099998, 499.99249900002} -> "1,2/1,2,500.007501,499.992499\r\n".
  */
 std::string fretTableCsv(const std::vector<FretRow>& rows, const CsvSource& source);

@@ -15,7 +15,7 @@ namespace bexaro {
 
 enum class RowFormat {
     Tsv, ///< fields split by tabs, lines ended by "\n"
-    Csv, ///< fields split by ",", quoted where they hold one, lines ended by "\r\n"
+    Csv, ///< fields split by ",", lines ended by "\r\n"
 };
 
 /** The most rows the clipboard takes; a longer list is saved to a file instead. */
@@ -36,7 +36,8 @@ using TextSink = std::function<bool(std::string_view block, std::size_t rowsWrit
 /**
  * Writes a header line (`headings`, in the window's language), then one line a row in the list's
  * own forms (the print items without their padding blanks, the regional separator kept): 41/29
- * under "," gives "41  /  29", "1,413793", "1", ",00027...". A CSV field holding "," is quoted.
+ * under "," gives "41  /  29", "1,413793", "1", ",00027...". Fields are quoted by runtime's CSV
+ * rule (in CSV "1,413793" is quoted; a tab-separated field never holds a tab).
  * Text is UTF-8. Returns false when the sink stopped it; true when every row went out.
  */
 bool writeRows(const Sonuclar& rows, RowFormat format, const TextSink& sink,
