@@ -11,20 +11,21 @@ function(koma_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
   target_compile_definitions(${name} PRIVATE
     KOMA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  # Each run keeps its settings in a folder of its own, never the user's.
+  # Each run keeps its settings and data in folders of its own, never the user's.
   set(common_env "QT_QPA_PLATFORM=offscreen")
   set(config ${CMAKE_BINARY_DIR}/test-config)
+  set(data ${CMAKE_BINARY_DIR}/test-data)
   if(ARG_SEPARATOR_INDEPENDENT)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "${common_env};XDG_CONFIG_HOME=${config}/${name}")
+      "${common_env};XDG_CONFIG_HOME=${config}/${name};XDG_DATA_HOME=${data}/${name}")
   else()
     add_test(NAME ${name}.tr COMMAND ${name} --separator=,)
     set_tests_properties(${name}.tr PROPERTIES ENVIRONMENT
-      "${common_env};XDG_CONFIG_HOME=${config}/${name}.tr;LANG=tr_TR.UTF-8;LC_ALL=tr_TR.UTF-8")
+      "${common_env};XDG_CONFIG_HOME=${config}/${name}.tr;XDG_DATA_HOME=${data}/${name}.tr;LANG=tr_TR.UTF-8;LC_ALL=tr_TR.UTF-8")
     add_test(NAME ${name}.en COMMAND ${name} --separator=.)
     set_tests_properties(${name}.en PROPERTIES ENVIRONMENT
-      "${common_env};XDG_CONFIG_HOME=${config}/${name}.en;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8")
+      "${common_env};XDG_CONFIG_HOME=${config}/${name}.en;XDG_DATA_HOME=${data}/${name}.en;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8")
   endif()
 endfunction()
 
@@ -82,7 +83,7 @@ function(koma_add_scaled_runs name)
     add_test(NAME ${name}.scale${scale}
              COMMAND ${name} --separator=, --gtest_filter=${ARG_FILTER})
     set_tests_properties(${name}.scale${scale} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_SCALE_FACTOR=${scale};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}.scale${scale};LANG=tr_TR.UTF-8;LC_ALL=tr_TR.UTF-8")
+      "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_SCALE_FACTOR=${scale};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}.scale${scale};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${name}.scale${scale};LANG=tr_TR.UTF-8;LC_ALL=tr_TR.UTF-8")
   endforeach()
 endfunction()
 

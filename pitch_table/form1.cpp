@@ -12,6 +12,7 @@
 #include "scroll_keys.h"
 #include "spiral.h"
 #include "staff_drawing.h"
+#include "table_files.h"
 #include "tone.h"
 #include "tuning_export.h"
 #include "twips.h"
@@ -129,15 +130,7 @@ QString damageMessage(const QString& dataFile, const TableDamage& damage) {
 } // namespace
 
 QString defaultDataFile() {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath("arel.dat");
-    // Beside the program in the build tree; in share/ruvizezo of the prefix the
-    // program was installed to, wherever that is; else where the build meant to install it.
-    for (const QString& candidate : {beside, programFolder.filePath("../share/ruvizezo/arel.dat"),
-                                     QStringLiteral(RUVIZEZO_INSTALLED_DATA "/arel.dat")})
-        if (QFileInfo::exists(candidate))
-            return QDir::cleanPath(candidate);
-    return beside;
+    return tableToRead();
 }
 
 Form1::Form1(const QString& dataFile, platform::SoundOutput* sound, FileChooser chooseSaveFile,

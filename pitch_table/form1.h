@@ -28,7 +28,7 @@ class QScrollBar;
 
 namespace pitch_table {
 
-/** Where the program finds arel.dat: beside itself, else in share/ruvizezo of its prefix. */
+/** Where the program finds arel.dat: the user's own table first, else the one the suite ships. */
 QString defaultDataFile();
 
 class Form1 : public QWidget {

@@ -1,9 +1,11 @@
-// Rebuilds arel.dat from the workbook arel.xls, both in the program's folder.
+// Rebuilds the user's pitch table from a workbook laid out as arel.xls.
 #include "command_line.h"
 #include "numbers.h"
+#include "table_files.h"
 #include "workbook_import.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <iostream>
 #include <string>
@@ -12,13 +14,15 @@
 namespace {
 const runtime::ProgramInfo program{
     "ruvizezo_import",
-    "Rebuilds the pitch table's data file arel.dat from the workbook arel.xls,\n"
-    "both in the program's folder. A workbook that would give a table the\n"
-    "viewer cannot use is refused, and the old arel.dat is kept (exit status 1).",
-    false, "FILE",
-    "Perde tablosunun veri dosyası arel.dat'ı arel.xls çalışma kitabından yeniden\n"
-    "yazar; ikisi de programın klasöründedir. Görüntüleyicinin kullanamayacağı bir\n"
-    "tablo verecek çalışma kitabı reddedilir, eski arel.dat korunur (çıkış durumu 1)."};
+    "Reads the pitch table from WORKBOOK (the arel.xls installed with ruvizezo\n"
+    "when none is named) and writes it to ~/.local/share/KomaSuite/arel.dat,\n"
+    "the table ruvizezo reads first. A workbook that would give a table the\n"
+    "viewer cannot use is refused, and the old table is kept (exit status 1).",
+    true, "WORKBOOK",
+    "Perde tablosunu WORKBOOK çalışma kitabından (verilmezse ruvizezo ile kurulan\n"
+    "arel.xls'ten) okur ve ruvizezo'nun önce okuduğu ~/.local/share/KomaSuite/arel.dat\n"
+    "dosyasına yazar. Görüntüleyicinin kullanamayacağı bir tablo verecek çalışma\n"
+    "kitabı reddedilir, eski tablo korunur (çıkış durumu 1)."};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -30,12 +34,17 @@ int main(int argc, char** argv) {
         return *status;
     QCoreApplication app(argc, argv);
     runtime::setDecimalSeparator(runtime::systemDecimalSeparator());
-    const std::string report =
-        pitch_table::TabloOkuExcell(QCoreApplication::applicationDirPath().toStdString());
+    const QString workbook = options.file.empty()
+                                 ? pitch_table::shippedTableFile(QStringLiteral("arel.xls"))
+                                 : QString::fromStdString(options.file);
+    const QString target = pitch_table::userDataFile();
+    // Records no row names keep what Ruvizezo shows today.
+    const std::string report = pitch_table::TabloOkuExcell(
+        workbook.toStdString(), target.toStdString(), pitch_table::tableToRead().toStdString());
     if (!report.empty()) {
         std::cerr << report << "\n";
         return 1;
     }
-    std::cout << "arel.dat yazıldı\n";
+    std::cout << QDir::toNativeSeparators(target).toStdString() << " yazıldı\n";
     return 0;
 }

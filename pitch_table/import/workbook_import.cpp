@@ -3,6 +3,8 @@
 #include "code_page.h"
 #include "numbers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -86,14 +88,14 @@ void readWorkbook(const std::string& xlsPath, PitchTable& table) {
     const int opened = freexl_open(xlsPath.c_str(), &raw);
     Workbook workbook(raw);
     if (opened != FREEXL_OK)
-        throw ImportError("", "arel.xls açılamadı");
+        throw ImportError("", "\"" + xlsPath + "\" açılamadı");
     unsigned short sheet = 0;
     unsigned rows = 0;
     unsigned short columns = 0;
     if (freexl_get_active_worksheet(raw, &sheet) != FREEXL_OK ||
         freexl_select_active_worksheet(raw, sheet) != FREEXL_OK ||
         freexl_worksheet_dimensions(raw, &rows, &columns) != FREEXL_OK)
-        throw ImportError("", "arel.xls içinde çalışma sayfası yok");
+        throw ImportError("", "\"" + xlsPath + "\" içinde çalışma sayfası yok");
 
     // The workbook holds no frequencies: a record that a row names gets the
     // rule's, whatever an old, perhaps damaged, data file held.
@@ -119,16 +121,17 @@ void writeFileAtomically(const std::string& path, const std::string& bytes) {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit())
-        throw ImportError("", "arel.dat yazılamadı");
+        throw ImportError("", "\"" + path + "\" yazılamadı");
 }
 
-std::string TabloOkuExcell(const std::string& folder) {
+std::string TabloOkuExcell(const std::string& xlsPath, const std::string& dataFile,
+                           const std::string& startFrom) {
     try {
         PitchTable table;
         applyFrequencyRule(table);
-        if (const auto old = readFileBytes(folder + "/arel.dat"))
+        if (const auto old = readFileBytes(startFrom))
             table = decodeTable(*old);
-        readWorkbook(folder + "/arel.xls", table);
+        readWorkbook(xlsPath, table);
         const std::string bytes = encodeTable(table);
         // Every row takes the rule's frequency, so a bad one is an old record no row names;
         // the window would refuse to play it. The encoded table is always whole.
@@ -138,7 +141,11 @@ std::string TabloOkuExcell(const std::string& folder) {
                                       "frekansı geçersiz (" +
                                       runtime::numberToText(damage.badFrequencies) +
                                       " kayıt); arel.dat yazılmadı");
-        writeFileAtomically(folder + "/arel.dat", bytes);
+        const QString folder = QFileInfo(QString::fromStdString(dataFile)).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw ImportError("", "\"" + folder.toStdString() +
+                                      "\" klasörü oluşturulamadı; arel.dat yazılmadı");
+        writeFileAtomically(dataFile, bytes);
     } catch (const ImportError& e) {
         return std::string("Excel yüklü değil veya dosya bulunamadı: ") + e.what();
     }

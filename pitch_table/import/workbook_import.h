@@ -1,6 +1,7 @@
 #pragma once
-// The workbook import: reads the pitch table from "arel.xls" (rows 24 to 252,
-// columns L, A, J, I, K, M, N) and writes "arel.dat" beside it.
+// The workbook import: reads the pitch table from a workbook laid out as
+// "arel.xls" (rows 24 to 252, columns L, A, J, I, K, M, N) and writes it as a
+// data file "arel.dat".
 
 #include "pitch_record.h"
 
@@ -34,13 +35,15 @@ void readWorkbook(const std::string& xlsPath, PitchTable& table);
 void writeFileAtomically(const std::string& path, const std::string& bytes);
 
 /**
- * TabloOkuExcell: the table as the program has it at start-up (the frequency
- * rule, then the old arel.dat if there is one), the workbook of the folder
- * read into it, the result written to arel.dat. A result the window would
- * not play (an old record without a frequency that no row names) is not
- * written. Returns "" on success, else the report: "Excel yüklü değil veya
- * dosya bulunamadı: " and the reason.
+ * TabloOkuExcell: the table the window would show (the frequency rule, then
+ * the data file startFrom if there is one), the workbook xlsPath read into
+ * it, the result written to dataFile, whose folder is made when missing. A
+ * result the window would not play (an old record without a frequency that
+ * no row names) is not written, and a failure leaves dataFile as it was.
+ * Returns "" on success, else the report: "Excel yüklü değil veya dosya
+ * bulunamadı: " and the reason, which names the file or folder at fault.
  */
-std::string TabloOkuExcell(const std::string& folder);
+std::string TabloOkuExcell(const std::string& xlsPath, const std::string& dataFile,
+                           const std::string& startFrom);
 
 } // namespace pitch_table

@@ -1,8 +1,11 @@
+#include "form1.h"
+#include "table_files.h"
 #include "workbook_import.h"
 #include "workbook_writer.h"
 
 #include "separator.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +43,10 @@ std::string withFrequencies(std::initializer_list<std::pair<int, float>> frequen
 /** A program folder with a workbook and an old data file. */
 struct ImportFixture : ::testing::Test {
     std::string file(const char* name) const { return folder.path().toStdString() + "/" + name; }
+    /** The import with the workbook, the old table and the new one all in the folder. */
+    std::string importHere() const {
+        return TabloOkuExcell(file("arel.xls"), file("arel.dat"), file("arel.dat"));
+    }
     void putWorkbook(const Cells& cells) { write(file("arel.xls"), workbookBytes(cells)); }
 
     QTemporaryDir folder;
@@ -51,13 +58,13 @@ struct ImportFixture : ::testing::Test {
 TEST_F(ImportFixture, FixtureWorkbookGivesTheShippedDataFile) {
     write(file("arel.xls"), read(KOMA_TEST_DATA_DIR "/arel.xls"));
     write(file("arel.dat"), encodeTable(shippedTable()));
-    EXPECT_EQ(TabloOkuExcell(folder.path().toStdString()), "");
+    EXPECT_EQ(importHere(), "");
     EXPECT_EQ(read(file("arel.dat")), read(RUVIZEZO_DATA_DIR "/arel.dat"));
 }
 
 TEST_F(ImportFixture, WithoutAnOldDataFileTheFrequencyRuleGivesTheFrequencies) {
     write(file("arel.xls"), read(KOMA_TEST_DATA_DIR "/arel.xls"));
-    EXPECT_EQ(TabloOkuExcell(folder.path().toStdString()), "");
+    EXPECT_EQ(importHere(), "");
     EXPECT_EQ(read(file("arel.dat")), read(RUVIZEZO_DATA_DIR "/arel.dat"));
 }
 
@@ -74,7 +81,7 @@ TEST_F(ImportFixture, DamagedOldDataFileIsRebuiltWithTheRulesFrequencies) {
         SCOPED_TRACE(c.name);
         write(file("arel.xls"), read(KOMA_TEST_DATA_DIR "/arel.xls"));
         write(file("arel.dat"), c.oldBytes);
-        EXPECT_EQ(TabloOkuExcell(folder.path().toStdString()), "");
+        EXPECT_EQ(importHere(), "");
         EXPECT_EQ(read(file("arel.dat")), read(RUVIZEZO_DATA_DIR "/arel.dat"));
     }
 }
@@ -105,7 +112,7 @@ TEST_F(ImportFixture, RecordNoRowNamesIsWrittenOnlyWithAFrequency) {
         std::filesystem::remove(file("arel.dat"));
         if (c.oldBytes)
             write(file("arel.dat"), *c.oldBytes);
-        EXPECT_EQ(TabloOkuExcell(folder.path().toStdString()), c.report);
+        EXPECT_EQ(importHere(), c.report);
         const std::optional<std::string> written = readFileBytes(file("arel.dat"));
         if (!c.report.empty()) {
             EXPECT_EQ(written, c.oldBytes); // kept, or still missing
@@ -162,7 +169,7 @@ TEST_F(ImportFixture, EachBadCellIsRefusedAndTheOldFileKept) {
         cells[{c.row, c.column}] = c.value;
         putWorkbook(cells);
         write(file("arel.dat"), oldData);
-        const std::string report = TabloOkuExcell(folder.path().toStdString());
+        const std::string report = importHere();
         EXPECT_EQ(report.rfind("Excel yüklü değil veya dosya bulunamadı: ", 0), 0u) << report;
         EXPECT_NE(report.find(c.cell), std::string::npos) << report;
         EXPECT_EQ(read(file("arel.dat")), oldData);
@@ -173,22 +180,119 @@ TEST_F(ImportFixture, EmptyIndexCellAndMissingRowsAreRefused) {
     Cells cells = workbookCells(shippedTable());
     cells.erase({100, columnL});
     putWorkbook(cells);
-    EXPECT_NE(TabloOkuExcell(folder.path().toStdString()).find("L100"), std::string::npos);
+    EXPECT_NE(importHere().find("L100"), std::string::npos);
     Cells shortSheet;
     for (const auto& [at, value] : workbookCells(shippedTable()))
         if (at.first < 200)
             shortSheet[at] = value;
     putWorkbook(shortSheet);
-    EXPECT_NE(TabloOkuExcell(folder.path().toStdString()).find("L200"), std::string::npos);
+    EXPECT_NE(importHere().find("L200"), std::string::npos);
     EXPECT_FALSE(readFileBytes(file("arel.dat")));
 }
 
-TEST_F(ImportFixture, MissingOrBrokenWorkbookIsRefused) {
+TEST_F(ImportFixture, MissingOrBrokenWorkbookIsRefusedByName) {
     write(file("arel.dat"), oldData);
-    EXPECT_EQ(TabloOkuExcell(folder.path().toStdString()),
-              "Excel yüklü değil veya dosya bulunamadı: arel.xls açılamadı");
+    const std::string refused =
+        "Excel yüklü değil veya dosya bulunamadı: \"" + file("arel.xls") + "\" açılamadı";
+    EXPECT_EQ(importHere(), refused);
     write(file("arel.xls"), "not a workbook at all");
-    EXPECT_EQ(TabloOkuExcell(folder.path().toStdString()),
-              "Excel yüklü değil veya dosya bulunamadı: arel.xls açılamadı");
+    EXPECT_EQ(importHere(), refused);
     EXPECT_EQ(read(file("arel.dat")), oldData);
+}
+
+namespace {
+
+/** A user data folder of the test's own ($XDG_DATA_HOME), for the installed import and lookup. */
+struct UserFolderFixture : ::testing::Test {
+    UserFolderFixture()
+        : m_old(qgetenv("XDG_DATA_HOME"))
+        , m_hadOld(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    }
+    ~UserFolderFixture() override {
+        if (m_hadOld)
+            qputenv("XDG_DATA_HOME", m_old);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    std::string userTable() const { return data.path().toStdString() + "/KomaSuite/arel.dat"; }
+
+    /** Runs the built ruvizezo_import with the given arguments and data folder. */
+    int runImport(const QStringList& arguments, const QString& dataHome) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(data.path());
+        process.start(RUVIZEZO_IMPORT, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        out = process.readAllStandardOutput().toStdString();
+        err = process.readAllStandardError().toStdString();
+        return process.exitCode();
+    }
+
+    QTemporaryDir data;
+    std::string out, err;
+
+private:
+    QByteArray m_old;
+    bool m_hadOld;
+};
+
+} // namespace
+
+TEST_F(UserFolderFixture, UserTableIsNamedOnceAndReadFirst) {
+    EXPECT_EQ(userDataFile().toStdString(), userTable());
+    EXPECT_NE(tableToRead().toStdString(), userTable()); // none yet: the shipped one
+    std::filesystem::create_directories(data.path().toStdString() + "/KomaSuite");
+    write(userTable(), read(RUVIZEZO_DATA_DIR "/arel.dat"));
+    EXPECT_EQ(tableToRead().toStdString(), userTable());
+    EXPECT_EQ(defaultDataFile().toStdString(), userTable());
+}
+
+TEST_F(UserFolderFixture, InstalledImportReadsTheNamedOrShippedWorkbookIntoTheUserFolder) {
+    const std::string shipped = read(RUVIZEZO_DATA_DIR "/arel.dat");
+    const std::string junk = data.path().toStdString() + "/junk.xls";
+    write(junk, "not a workbook at all");
+    const QString missing = data.path() + "/none/arel.xls";
+    // XDG_DATA_HOME naming a file: no folder can be made under it, even by root.
+    const QString plainFile = data.path() + "/a_file";
+    write(plainFile.toStdString(), "");
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QString dataHome; // empty: the fixture's folder
+        int status;
+        std::string message; // in standard error when the import fails
+    };
+    const Case cases[] = {
+        {"named workbook", {KOMA_TEST_DATA_DIR "/arel.xls"}, {}, 0, {}},
+        {"the workbook shipped beside the table", {}, {}, 0, {}},
+        {"missing workbook", {missing}, {}, 1, "\"" + missing.toStdString() + "\" açılamadı"},
+        {"broken workbook", {QString::fromStdString(junk)}, {}, 1, junk + "\" açılamadı"},
+        {"unwritable data folder",
+         {KOMA_TEST_DATA_DIR "/arel.xls"},
+         plainFile,
+         1,
+         plainFile.toStdString() + "/KomaSuite\" klasörü oluşturulamadı"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data.path().toStdString() + "/KomaSuite");
+        if (c.status != 0 && c.dataHome.isEmpty()) {
+            // A table already there stays as it was.
+            std::filesystem::create_directories(data.path().toStdString() + "/KomaSuite");
+            write(userTable(), "the old table");
+        }
+        const int status = runImport(c.arguments, c.dataHome.isEmpty() ? data.path() : c.dataHome);
+        EXPECT_EQ(status, c.status) << err;
+        if (c.status == 0) {
+            EXPECT_EQ(out, userTable() + " yazıldı\n");
+            EXPECT_EQ(read(userTable()), shipped);
+            continue;
+        }
+        EXPECT_EQ(err.rfind("Excel yüklü değil veya dosya bulunamadı: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(read(userTable()), c.dataHome.isEmpty() ? "the old table" : "<missing>");
+    }
 }
