@@ -81,9 +81,31 @@ if(LDD)
   endforeach()
 endif()
 
-# Runs an installed program from an empty folder far from the build.
+# The fonts the windows ask for must be the ones they get: Liberation Sans
+# everywhere, and Courier New in Quenlo's list, which only the proprietary
+# font would be; fontconfig gives its metric twin from fonts-liberation.
+find_program(FC_MATCH fc-match)
+if(FC_MATCH)
+  foreach(pair "Liberation Sans=Liberation Sans" "Courier New=Liberation Mono"
+               "Liberation Mono=Liberation Mono")
+    string(REPLACE "=" ";" pair ${pair})
+    list(GET pair 0 asked)
+    list(GET pair 1 expected)
+    execute_process(COMMAND ${FC_MATCH} -f "%{family[0]}" "${asked}" OUTPUT_VARIABLE family
+                    ERROR_QUIET)
+    if(NOT family STREQUAL expected)
+      fail("fc-match '${asked}' gives '${family}', not ${expected}")
+    endif()
+  endforeach()
+else()
+  fail("fc-match not found: the windows' fonts cannot be checked")
+endif()
+
+# Runs an installed program from an empty folder far from the build, with
+# data folders of its own, never the user's.
 set(elsewhere ${PREFIX}/elsewhere)
 file(MAKE_DIRECTORY ${elsewhere})
+set(ENV{XDG_DATA_HOME} ${PREFIX}/data-home)
 macro(run_installed program)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                           ${PREFIX}/bin/${program} ${ARGN}
@@ -146,6 +168,35 @@ else()
   endif()
   file(REMOVE ${settings})
 endif()
+
+# The import reads the installed workbook unless one is named and writes the
+# user's own table, which ruvizezo then reads; a bad workbook changes nothing.
+set(user_table $ENV{XDG_DATA_HOME}/KomaSuite/arel.dat)
+run_installed(ruvizezo_import)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "${user_table} yazıldı\n")
+  fail("ruvizezo_import with the installed workbook: ${status}, '${out}${err}'")
+endif()
+file(SHA256 ${PREFIX}/share/ruvizezo/arel.dat shipped_hash)
+if(EXISTS ${user_table})
+  file(SHA256 ${user_table} user_hash)
+endif()
+if(NOT user_hash STREQUAL shipped_hash)
+  fail("ruvizezo_import: the user's table is not the installed workbook's")
+endif()
+run_installed(ruvizezo_import ${PREFIX}/share/ruvizezo/arel.dat)
+file(SHA256 ${user_table} after_hash)
+if(NOT status EQUAL 1 OR NOT err MATCHES "arel.dat\" açılamadı" OR
+   NOT after_hash STREQUAL user_hash)
+  fail("ruvizezo_import with a file that is no workbook: ${status}, '${err}'")
+endif()
+# A damaged table of the user's is the one ruvizezo reports on, so it is read first.
+file(WRITE ${user_table} "short")
+set(timeout 8)
+run_installed(ruvizezo)
+if(NOT err MATCHES "Ruvizezo: .*KomaSuite/arel.dat")
+  fail("installed ruvizezo did not read the user's table first: ${status}, '${err}'")
+endif()
+file(REMOVE ${user_table})
 
 # A window program that loads what it needs keeps running until it is closed;
 # one that cannot says so on standard error (there is no screen: a message

@@ -17,7 +17,11 @@ mirefa places frets for a Scala scale allowing for the string's stretch;
 ruvizezo shows 229 pitches one koma apart on a spiral and a staff.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped programs; their debug symbols go to koma-suite-dbgsym, as Debian keeps them.
+# CPack strips while it splits them off, so the files must reach it unstripped.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_OBJCOPY_EXECUTABLE ${PROJECT_SOURCE_DIR}/cmake/debian/objcopy-strip)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -25,7 +29,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the library scan cannot see them: the plugin that draws
 # the windows' SVG icons, the font the windows are laid out in, and the
 # toolkit's own Turkish texts.
+# Liberation Sans is the windows' font; Quenlo's list asks for Courier New,
+# which fontconfig gives as Liberation Mono from the same package.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation, qt6-translations-l10n")
+# The window programs play their tones through a sound server, and carry on silent without one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
@@ -42,5 +50,8 @@ if(GZIP)
   install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz DESTINATION ${doc_dir})
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/debian/copyright DESTINATION ${doc_dir})
+# Lintian's spelling check reads the Turkish texts as misspelt English.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME})
 
 include(CPack)
