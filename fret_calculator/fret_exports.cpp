@@ -6,6 +6,7 @@
 #include "message_box.h"
 #include "numbers.h"
 #include "save_dialog.h"
+#include "save_file.h"
 #include "template_pdf.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace mirefa {
@@ -67,21 +67,6 @@ CsvWords csvWords() {
     return words;
 }
 
-/** Why a file could not be saved, in words a user can act on. */
-QString failureReason(const QString& path, const QSaveFile& file) {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists())
-        return FretExports::tr("klasör yok");
-    if (target.isDir())
-        return FretExports::tr("bu ad bir klasörün");
-    if (!folder.isWritable())
-        return FretExports::tr("klasöre yazma izni yok");
-    if (target.exists() && !target.isWritable())
-        return FretExports::tr("dosya salt okunur");
-    return file.errorString();
-}
-
 } // namespace
 
 FretExports::FretExports(QWidget* picture, FretSource frets, SaveChooser chooseSaveFile,
@@ -92,11 +77,7 @@ FretExports::FretExports(QWidget* picture, FretSource frets, SaveChooser chooseS
     , m_chooseSaveFile(std::move(chooseSaveFile))
     , m_choosePaper(std::move(choosePaper)) {
     if (!m_chooseSaveFile)
-        m_chooseSaveFile = [](QWidget* parent, const QString& title, const QString& filter,
-                              const QString& suggested) {
-            return platform::askSaveFile(parent, title, filter, suggested,
-                                         QFileInfo(suggested).suffix());
-        };
+        m_chooseSaveFile = platform::saveDialog();
     if (!m_choosePaper)
         m_choosePaper = askedPaper;
 
@@ -168,27 +149,23 @@ QString FretExports::askPath(const QString& title, const QString& filter, const 
         base = tr("perdeler");
     const QString file = base + QLatin1Char('.') + extension;
     const QString path =
-        m_chooseSaveFile(m_picture->window(), title, filter,
-                         m_lastFolder.isEmpty() ? file : QDir(m_lastFolder).filePath(file));
+        m_chooseSaveFile(m_picture->window(),
+                         {platform::SaveTitle(title), platform::FileFilter(filter),
+                          platform::SuggestedName(
+                              m_lastFolder.isEmpty() ? file : QDir(m_lastFolder).filePath(file))});
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return path;
 }
 
 bool FretExports::save(const QString& path, const std::function<void(QIODevice&)>& write) {
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        write(file);
-        saved = file.commit();
-    }
-    if (!saved)
-        platform::showMessage(m_picture->window(),
-                              tr("\"%1\" dosyası kaydedilemedi: %2.\nVarsa önceki dosya olduğu "
-                                 "gibi duruyor.")
-                                  .arg(QDir::toNativeSeparators(path), failureReason(path, file)));
-    return saved;
+    const auto failure = platform::saveFile(path, [&write](QIODevice& out) {
+        write(out);
+        return true;
+    });
+    if (failure)
+        platform::showMessage(m_picture->window(), failure->message);
+    return !failure;
 }
 
 void FretExports::exportCsv() {

@@ -5,6 +5,7 @@
 
 #include "fret_table.h"
 #include "page_plan.h"
+#include "save_dialog.h"
 
 #include <QObject>
 #include <QString>
@@ -21,12 +22,8 @@ namespace mirefa {
 class FretExports : public QObject {
     Q_OBJECT
 public:
-    /**
-     * Asks where to save; suggested is a file name to start from. An empty
-     * text means the user cancelled.
-     */
-    using SaveChooser = std::function<QString(QWidget* parent, const QString& title,
-                                              const QString& filter, const QString& suggested)>;
+    /** Asks where to save; an empty text means the user cancelled. */
+    using SaveChooser = platform::SaveChooser;
     /** Asks for the paper to print on; nothing means the user cancelled. */
     using PaperChooser = std::function<std::optional<Paper>(QWidget* parent)>;
 

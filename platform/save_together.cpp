@@ -1,7 +1,5 @@
 #include "save_together.h"
 
-#include "save_failure.h"
-
 #include <QFile>
 #include <QSaveFile>
 
@@ -15,8 +13,7 @@ std::optional<SaveTogetherFailure> saveTogether(const std::vector<FileToSave>& f
         auto file = std::make_unique<QSaveFile>(f.path);
         if (!file->open(QIODevice::WriteOnly) || file->write(f.bytes) != f.bytes.size())
             // The unfinished ones remove their temporary files.
-            return SaveTogetherFailure{f.path, file->errorString(),
-                                       saveFailureMessage(f.path, *file)};
+            return saveFailure(f.path, *file);
         written.push_back(std::move(file));
     }
     for (std::size_t i = 0; i < written.size(); ++i)
@@ -24,8 +21,7 @@ std::optional<SaveTogetherFailure> saveTogether(const std::vector<FileToSave>& f
             // Half a set would play wrongly: take back the ones already in place.
             for (std::size_t j = 0; j < i; ++j)
                 QFile::remove(files[j].path);
-            return SaveTogetherFailure{files[i].path, written[i]->errorString(),
-                                       saveFailureMessage(files[i].path, *written[i])};
+            return saveFailure(files[i].path, *written[i]);
         }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Files that only make sense together (a scale and its tunings): all saved, or none.
 
+#include "save_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,12 +16,8 @@ struct FileToSave {
     QByteArray bytes;
 };
 
-/** Which file failed, why in the system's words, and the shared message that says so. */
-struct SaveTogetherFailure {
-    QString path;
-    QString reason;  ///< e.g. "Not a directory"
-    QString message; ///< saveFailureMessage's text, in the window's language
-};
+/** Which file failed, why, and the one save failure message that says so. */
+using SaveTogetherFailure = SaveFailure;
 
 /**
  * Writes each file beside its target first and puts them in place only when

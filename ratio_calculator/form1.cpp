@@ -8,7 +8,7 @@
 #include "picture_box.h"
 #include "row_export.h"
 #include "save_dialog.h"
-#include "save_failure.h"
+#include "save_file.h"
 #include "scroll_keys.h"
 #include "twips.h"
 #include "window_language.h"
@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -34,6 +33,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace bexaro {
 
@@ -634,41 +634,30 @@ void Form1::copyRows() {
 
 void Form1::saveRows() {
     const QString path =
-        m_chooseSaveFile(this, tr("Satırları kaydet"),
-                         tr("CSV dosyaları (*.csv);;Tüm dosyalar (*)"), tr("kesirler.csv"));
+        m_chooseSaveFile(this, {platform::SaveTitle(tr("Satırları kaydet")),
+                                platform::FileFilter(tr("CSV dosyaları (*.csv);;Tüm dosyalar (*)")),
+                                platform::SuggestedName(tr("kesirler.csv"))});
     if (path.isEmpty())
         return;
-    // Written beside the target and renamed over it only when whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        platform::showMessage(this, platform::saveFailureMessage(path, file));
-        return;
-    }
     // Fifty million rows take a minute or two: show how far it is and let the user stop.
-    QProgressDialog progress(tr("Satırlar kaydediliyor…"), tr("İptal"), 0, 1000, this);
-    progress.setObjectName("progress");
-    progress.setWindowModality(Qt::WindowModal);
+    std::optional<QProgressDialog> progress;
     const std::size_t total = std::max<std::size_t>(sonuclar.size(), 1);
-    bool writeFailed = false;
-    const bool whole = writeRows(
-        sonuclar, RowFormat::Csv,
-        [&](std::string_view block, std::size_t rows) {
-            if (file.write(block.data(), qint64(block.size())) != qint64(block.size())) {
-                writeFailed = true;
-                return false;
-            }
-            progress.setValue(static_cast<int>(rows * 1000 / total));
-            return !progress.wasCanceled();
-        },
-        headings());
-    if (!whole) {
-        if (writeFailed)
-            platform::showMessage(this, platform::saveFailureMessage(path, file));
-        file.cancelWriting();
-        return;
-    }
-    if (!file.commit())
-        platform::showMessage(this, platform::saveFailureMessage(path, file));
+    const auto failure = platform::saveFile(path, [&](QIODevice& file) {
+        progress.emplace(tr("Satırlar kaydediliyor…"), tr("İptal"), 0, 1000, this);
+        progress->setObjectName("progress");
+        progress->setWindowModality(Qt::WindowModal);
+        return writeRows(
+            sonuclar, RowFormat::Csv,
+            [&](std::string_view block, std::size_t rows) {
+                if (file.write(block.data(), qint64(block.size())) != qint64(block.size()))
+                    return false;
+                progress->setValue(static_cast<int>(rows * 1000 / total));
+                return !progress->wasCanceled();
+            },
+            headings());
+    });
+    if (failure)
+        platform::showMessage(this, failure->message);
 }
 
 RowHeadings Form1::headings() const {

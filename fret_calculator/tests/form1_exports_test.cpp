@@ -49,12 +49,11 @@ protected:
     ExportsTest()
         : window([this](QWidget*, const QString&, const QString&,
                         const QString&) { return nextScale; },
-                 [this](QWidget*, const QString& title, const QString& filter,
-                        const QString& suggested) {
+                 [this](QWidget*, const platform::SaveRequest& request) {
                      ++saveDialogs;
-                     lastTitle = title;
-                     lastFilter = filter;
-                     lastSuggested = suggested;
+                     lastTitle = request.title;
+                     lastFilter = request.filter;
+                     lastSuggested = request.suggested;
                      return nextSave;
                  },
                  [this](QWidget*) {

@@ -283,11 +283,9 @@ TEST_F(Form1Language, exportsSpeakTheWindowsLanguage) {
         SCOPED_TRACE(c.name);
         speak(c.language);
         const QString path = folder.filePath(QString::fromUtf8(c.name));
-        mirefa::Form1 window(
-            [](QWidget*, const QString&, const QString&, const QString&) {
-                return fixture("twenty.scl");
-            },
-            [&path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        mirefa::Form1 window([](QWidget*, const QString&, const QString&,
+                                const QString&) { return fixture("twenty.scl"); },
+                             [&path](QWidget*, const platform::SaveRequest&) { return path; });
         QTest::mouseClick(window.findChild<QPushButton*>("C_dizi_ac"), Qt::LeftButton);
         QAction* action = window.findChild<QAction*>(c.action);
         ASSERT_NE(action, nullptr);

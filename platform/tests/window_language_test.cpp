@@ -142,8 +142,10 @@ private:
         label->setText(QCoreApplication::translate("platform", "yazılamadı"));
         // A text put together from a source with places counts through it.
         name->setToolTip(
-            QCoreApplication::translate("platform", "\"%1\" dosyası kaydedilemedi: %2 (%3)")
-                .arg(QStringLiteral("a.csv"), QStringLiteral("x"), QStringLiteral("y")));
+            QCoreApplication::translate(
+                "platform",
+                "\"%1\" dosyası kaydedilemedi: %2.\nVarsa önceki dosya olduğu gibi duruyor.")
+                .arg(QStringLiteral("a.csv"), QStringLiteral("x")));
         label->setToolTip(forgetsOne ? QStringLiteral("yazılamadı")
                                      : QCoreApplication::translate("platform", "yazılamadı"));
     }

@@ -16,8 +16,26 @@
         <translation>it could not be written</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; dosyası kaydedilemedi: %2 (%3)</source>
-        <translation>The file &quot;%1&quot; was not saved: %2 (%3)</translation>
+        <source>klasör yok</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>bu ad bir klasörün</source>
+        <translation>this name belongs to a folder</translation>
+    </message>
+    <message>
+        <source>klasöre yazma izni yok</source>
+        <translation>no permission to write to the folder</translation>
+    </message>
+    <message>
+        <source>dosya salt okunur</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; dosyası kaydedilemedi: %2.
+Varsa önceki dosya olduğu gibi duruyor.</source>
+        <translation>The file &quot;%1&quot; could not be saved: %2.
+The previous file, if any, is unchanged.</translation>
     </message>
     <message>
         <source>Beklenmeyen bir hata oluştu; işlem yapılamadı:</source>

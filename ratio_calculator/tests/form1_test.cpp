@@ -61,8 +61,8 @@ constexpr platform::Colour blue = platform::rgb(0, 0, 255);
 class Form1Test : public ::testing::Test {
 protected:
     Form1Test()
-        : form([this](QWidget*, const QString& title, const QString& filter, const QString&) {
-            chooserTitles << title + " | " + filter;
+        : form([this](QWidget*, const platform::SaveRequest& request) {
+            chooserTitles << request.title + " | " + request.filter;
             return chooserAnswer;
         }) {
         form.show();
@@ -997,7 +997,7 @@ TEST_F(ListActionsTest, FailedSaveNamesTheFileAndLeavesNoneBehind) {
     EXPECT_TRUE(message.startsWith("\"" + QDir::toNativeSeparators(chooserAnswer) +
                                    "\" dosyası kaydedilemedi: dosya açılamadı ("))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(")"));
+    EXPECT_TRUE(message.endsWith(").\nVarsa önceki dosya olduğu gibi duruyor."));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{"liste"});
 }
