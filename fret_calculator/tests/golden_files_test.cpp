@@ -1,0 +1,300 @@
+// The fret table and template as Mirefa saves and prints them, byte for byte
+// against files reviewed once by eye. KOMA_UPDATE_GOLDEN=1 rewrites them from
+// what the code makes now.
+
+#include "fret_csv.h"
+#include "fret_search.h"
+#include "fret_table.h"
+#include "fret_template.h"
+#include "fret_template_svg.h"
+#include "page_plan.h"
+#include "separator.h"
+#include "template_pdf.h"
+#include "window_language.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace mirefa {
+namespace {
+
+using platform::Language;
+using runtime::testing::ScopedSeparator;
+
+// Beside this file: the build passes sources by their full path.
+std::string goldenPath(const std::string& name) {
+    return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
+}
+
+bool updatingGoldens() {
+    const char* update = std::getenv("KOMA_UPDATE_GOLDEN");
+    return update != nullptr && std::string(update) == "1";
+}
+
+/** A line as the failure shows it: tabs, returns and other controls written out. */
+std::string visible(const std::string& line) {
+    std::string shown;
+    for (const char ch : line) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\t')
+            shown += "\\t";
+        else if (ch == '\r')
+            shown += "\\r";
+        else if (byte < 0x20 || byte == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            shown += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+        } else
+            shown += ch;
+    }
+    return shown;
+}
+
+/** Compares with the golden file; on a difference names the first line that differs. */
+void expectGolden(const std::string& made, const std::string& name) {
+    const std::string path = goldenPath(name);
+    if (updatingGoldens()) {
+        std::ofstream out(path, std::ios::binary);
+        out << made;
+        EXPECT_TRUE(out.good()) << "could not write " << path;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "no golden file " << path << " (KOMA_UPDATE_GOLDEN=1 writes it)";
+        return;
+    }
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string golden = read.str();
+    if (made == golden)
+        return;
+    if (golden.find('\0') != std::string::npos || made.find('\0') != std::string::npos) {
+        // Bytes, not lines: name the first byte that differs.
+        std::size_t at = 0;
+        while (at < golden.size() && at < made.size() && golden[at] == made[at])
+            ++at;
+        const auto byteAt = [at](const std::string& bytes) {
+            return at < bytes.size() ? std::to_string(static_cast<unsigned char>(bytes[at]))
+                                     : std::string("(end of file)");
+        };
+        ADD_FAILURE() << name << " differs from byte " << at << " (of " << golden.size()
+                      << " golden, " << made.size() << " made): golden " << byteAt(golden)
+                      << ", made " << byteAt(made)
+                      << "\n(KOMA_UPDATE_GOLDEN=1 rewrites the golden file when the change is "
+                         "meant)";
+        return;
+    }
+    std::istringstream a(golden), b(made);
+    std::string goldenLine, madeLine;
+    for (int line = 1;; ++line) {
+        const bool moreGolden = static_cast<bool>(std::getline(a, goldenLine));
+        const bool moreMade = static_cast<bool>(std::getline(b, madeLine));
+        if (moreGolden && moreMade && goldenLine == madeLine)
+            continue;
+        ADD_FAILURE() << name << " differs from line " << line
+                      << ":\n  golden: " << (moreGolden ? visible(goldenLine) : "(end of file)")
+                      << "\n  made:   " << (moreMade ? visible(madeLine) : "(end of file)")
+                      << "\n(KOMA_UPDATE_GOLDEN=1 rewrites the golden file when the change is "
+                         "meant)";
+        return;
+    }
+}
+
+/** A text of the window's exports in the language it speaks now. */
+std::string word(const char* source) {
+    return QCoreApplication::translate("mirefa::FretExports", source).toStdString();
+}
+
+// The words as the window hands them to the exports: the same sources, the same context.
+CsvWords csvWords() {
+    CsvWords words;
+    words.scaleName = word("Dizi Dosyası");
+    words.scaleFile = word("Okunan dosya");
+    words.neckLength = word("Sap Uzunluğu (mm.)");
+    words.nutHeight = word("Sap Eşik Yüksekliği (mm.)");
+    words.bridgeHeight = word("Govde Eşik Yüksekliği (mm.)");
+    words.fretHeight = word("Perde Yüksekliği (mm.)");
+    words.openString = word("Boş Tel Uzunluğu (mm.)");
+    words.header = word("No,Dizi Elemanı,Perde Oranı,Eşiğe Uzaklık (mm),Köprüye Uzaklık (mm)");
+    return words;
+}
+
+TemplateWords templateWords() {
+    TemplateWords words;
+    words.file = word("Dosya:");
+    words.neckLength = word("sap uzunluğu");
+    words.nutHeight = word("sap eşiği");
+    words.bridgeHeight = word("gövde eşiği");
+    words.fretHeight = word("perde yüksekliği");
+    words.nut = word("Eşik");
+    words.bridge = word("Köprü");
+    words.unlabelled =
+        word("perdenin etiketi sığmadığı için yazılmadı; tüm perdeler CSV dosyasında.");
+    return words;
+}
+
+std::string mm(double value) {
+    return fileDecimals(value);
+}
+
+const char* kindName(TemplateLineKind kind) {
+    switch (kind) {
+    case TemplateLineKind::edge:
+        return "edge";
+    case TemplateLineKind::nut:
+        return "nut";
+    case TemplateLineKind::bridge:
+        return "bridge";
+    case TemplateLineKind::fret:
+        return "fret";
+    case TemplateLineKind::scaleBar:
+        return "scale-bar";
+    }
+    return "?";
+}
+
+void dumpDrawing(std::ostringstream& out, const FretTemplate& t, const std::string& indent) {
+    for (const TemplateLine& l : t.lines)
+        out << indent << "line " << kindName(l.kind)
+            << (l.kind == TemplateLineKind::fret ? " " + std::to_string(l.fret) : std::string())
+            << ": " << mm(l.x1) << " " << mm(l.y1) << " to " << mm(l.x2) << " " << mm(l.y2)
+            << " width " << mm(l.width) << "\n";
+    for (const TemplateText& x : t.texts)
+        out << indent << "text " << (x.upright ? "upright" : "level") << " "
+            << (x.anchor == TextAnchor::middle ? "centred" : "from") << " " << mm(x.x) << " "
+            << mm(x.y) << " size " << mm(x.size) << " room " << mm(x.room) << ": " << x.text
+            << "\n";
+}
+
+/**
+ * What the PDF writer is handed for each page: the template, the part of it
+ * the page shows, its marks, its scale bar and footer. The PDF's own bytes
+ * carry a date and the fonts this machine has, and the widths of its texts
+ * come from those fonts: they are no file to compare. Its page count is.
+ */
+std::string pdfDrawing(const FretTemplate& drawing, Paper paper, const QString& title) {
+    std::ostringstream out;
+    const MmRect page = landscapePage(paper);
+    const MmRect room = drawingRoom(paper);
+    out << "paper " << (paper == Paper::a4 ? "A4" : "Letter") << " " << mm(page.width) << " x "
+        << mm(page.height) << ", room " << mm(room.x) << " " << mm(room.y) << " " << mm(room.width)
+        << " x " << mm(room.height) << "\n";
+    out << "title: " << title.toStdString() << "\n";
+    out << "template " << mm(drawing.extent.x) << " " << mm(drawing.extent.y) << " "
+        << mm(drawing.extent.width) << " x " << mm(drawing.extent.height) << "\n";
+    dumpDrawing(out, drawing, "  ");
+    const std::vector<PlannedPage> pages =
+        planPages(drawing.extent, room.width, room.height, printOverlap);
+    const int count = static_cast<int>(pages.size());
+    for (int i = 0; i < count; ++i) {
+        const PlannedPage& p = pages[static_cast<std::size_t>(i)];
+        out << "page " << i + 1 << ": column " << p.column << ", row " << p.row << ", shows "
+            << mm(p.area.x) << " " << mm(p.area.y) << " " << mm(p.area.width) << " x "
+            << mm(p.area.height) << "\n";
+        for (const MmPoint& m : p.marks)
+            out << "  mark " << mm(m.x) << " " << mm(m.y) << "\n";
+        for (const QString& line : pageFooter(i + 1, count, drawing))
+            out << "  footer: " << line.toStdString() << "\n";
+    }
+    out << "scale bar of every page, from " << mm(room.x + 5) << " "
+        << mm(page.bottom() - printMargin - printFooter / 2) << "\n";
+    dumpDrawing(out, scaleBar(room.x + 5, page.bottom() - printMargin - printFooter / 2), "  ");
+
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    writeTemplatePdf(pdf, drawing, paper, title);
+    const auto written =
+        QString::fromLatin1(pdf.data())
+            .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])")));
+    out << "pages in the PDF: " << written << "\n";
+    return out.str();
+}
+
+/** The language for a test, Turkish again afterwards; the choice is kept in a folder of its own. */
+class GoldenFiles : public ::testing::Test {
+protected:
+    GoldenFiles()
+        : m_name(QCoreApplication::applicationName())
+        , m_config(qgetenv("XDG_CONFIG_HOME"))
+        , m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        QCoreApplication::setApplicationName(QStringLiteral("Mirefa"));
+        qputenv("XDG_CONFIG_HOME", m_settings.path().toLocal8Bit());
+    }
+    ~GoldenFiles() override {
+        speak(Language::Turkish);
+        QCoreApplication::setApplicationName(m_name);
+        if (m_hadConfig)
+            qputenv("XDG_CONFIG_HOME", m_config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    static void speak(Language language) {
+        platform::setLanguage(language);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QTemporaryDir m_settings;
+    QString m_name;
+    QByteArray m_config;
+    bool m_hadConfig;
+};
+
+TEST_F(GoldenFiles, TableTemplateAndPrintout) {
+    // A just scale of twelve degrees on a 647.5 mm neck, as the window computes its frets; the
+    // fraction of a millimetre shows the region's separator where a text has it.
+    const std::vector<std::string> lines = {"16/15", "9/8", "6/5", "5/4", "4/3",  "45/32",
+                                            "3/2",   "8/5", "5/3", "9/5", "15/8", "2/1"};
+    const std::vector<double> ratios = {16.0 / 15, 9.0 / 8, 6.0 / 5, 5.0 / 4, 4.0 / 3,  45.0 / 32,
+                                        3.0 / 2,   8.0 / 5, 5.0 / 3, 9.0 / 5, 15.0 / 8, 2.0};
+    const Geometry g = makeGeometry(647.5, 2, 5, 1);
+    const std::vector<FretRow> rows = fretRows(lines, ratios, PerdeHesapla(ratios, g), g);
+    const std::string name = "a.scl";
+
+    struct Case {
+        const char* name;
+        Language language;
+        char separator;
+        std::function<std::string()> make;
+        const char* golden;
+    };
+    const auto csv = [&] { return fretTableCsv(rows, {name, name, g, csvWords()}); };
+    const auto svg = [&] { return fretTemplateSvg(rows, g, name, name, templateWords()); };
+    const auto pdf = [&] {
+        return pdfDrawing(fretTemplate(rows, g, name, name, templateWords()), Paper::a4,
+                          QString::fromStdString(name));
+    };
+    // The table has "." whatever the region; the template and the printout write the geometry
+    // with the region's separator. No English printout yet: its footer says "print at %100
+    // scale", the Turkish way of writing the percentage.
+    const Case cases[] = {
+        {"table, Turkish", Language::Turkish, ',', csv, "frets_tr.csv"},
+        {"table, English", Language::English, '.', csv, "frets_en.csv"},
+        {"template, Turkish, ','", Language::Turkish, ',', svg, "template_tr_comma.svg"},
+        {"template, Turkish, '.'", Language::Turkish, '.', svg, "template_tr_point.svg"},
+        {"template, English, '.'", Language::English, '.', svg, "template_en_point.svg"},
+        {"printout, Turkish, ','", Language::Turkish, ',', pdf, "printout_tr_comma.txt"},
+        {"printout, Turkish, '.'", Language::Turkish, '.', pdf, "printout_tr_point.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        speak(c.language);
+        const ScopedSeparator separator(c.separator);
+        expectGolden(c.make(), c.golden);
+    }
+}
+
+} // namespace
+} // namespace mirefa
