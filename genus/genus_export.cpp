@@ -2,6 +2,8 @@
 
 #include "list_line.h"
 #include "numbers.h"
+#include "runtime/koma.h"
+#include "scala/writer.h"
 #include "value_text.h"
 
 #include <algorithm>
@@ -9,12 +11,6 @@
 namespace genus {
 
 namespace {
-
-// Numbers in a file read the same in every region.
-std::string withPoint(std::string text) {
-    std::replace(text.begin(), text.end(), runtime::decimalSeparator(), '.');
-    return text;
-}
 
 std::string joined(const std::vector<std::string>& parts, std::string_view between) {
     std::string text;
@@ -67,7 +63,7 @@ std::string sclFileName(const ListedGenus& genus, double tonic) {
     std::string name = joined(trimmedSymbols(genus), "-");
     std::replace_if(
         name.begin(), name.end(), [](char c) { return !fitsAFileName(c); }, '_');
-    return name + "_" + withPoint(runtime::format(tonic, "0.00")) + ".scl";
+    return name + "_" + scala::withPoint(runtime::format(tonic, "0.00")) + ".scl";
 }
 
 std::vector<double> runningKomas(const ListedGenus& genus) {
@@ -81,17 +77,17 @@ std::vector<double> runningKomas(const ListedGenus& genus) {
 }
 
 std::string sclCents(double komas) {
-    return withPoint(runtime::format(komas * 1200 / 53, "0.000000"));
+    return scala::centsText(runtime::centsOfKomas(komas));
 }
 
 std::string toScl(const ListedGenus& genus, double tonic, std::string_view fileName) {
-    std::string text = "! " + std::string(fileName) + "\n!\n";
-    text += joined(genus.intervals, " + ") + " (" + joined(trimmedSymbols(genus), " ") +
-            "), 1/1 = " + valueText(tonic) + " Hz\n";
-    text += " " + runtime::numberToText(static_cast<int>(genus.intervals.size())) + "\n!\n";
+    scala::Scale scale;
+    scale.fileName = fileName;
+    scale.description = joined(genus.intervals, " + ") + " (" + joined(trimmedSymbols(genus), " ") +
+                        "), 1/1 = " + valueText(tonic) + " Hz";
     for (double komas : runningKomas(genus))
-        text += " " + sclCents(komas) + "\n";
-    return text;
+        scale.pitches.push_back({runtime::centsOfKomas(komas), {}});
+    return scala::sclText(scale);
 }
 
 std::string listText(const GenusList& list, bool exactOnly) {

@@ -1,5 +1,7 @@
 #include "genus_tuning.h"
 
+#include "runtime/koma.h"
+
 #include <cmath>
 
 namespace genus {
@@ -7,7 +9,7 @@ namespace genus {
 tuning::Scale genusScale(const ListedGenus& genus) {
     tuning::Scale scale;
     for (double komas : runningKomas(genus))
-        scale.cents.push_back(komas * 1200 / 53);
+        scale.cents.push_back(runtime::centsOfKomas(komas));
     return scale;
 }
 

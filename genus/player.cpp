@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include "runtime/koma.h"
 #include "value_text.h"
 
 #include <cmath>
@@ -37,7 +38,8 @@ std::array<double, 5> pitchesOf(const std::array<float, 4>& intervals, double to
     pitches[0] = tonic;
     for (std::size_t j = 1; j <= 4; ++j) {
         if (intervals[j - 1] > 0)
-            pitches[j] = std::pow(2.0, static_cast<double>(intervals[j - 1]) / 53) * pitches[j - 1];
+            pitches[j] =
+                runtime::ratioOfKomas(static_cast<double>(intervals[j - 1])) * pitches[j - 1];
     }
     return pitches;
 }

@@ -1,5 +1,7 @@
 #include "pitch_record.h"
 
+#include "runtime/koma.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -68,7 +70,7 @@ const PitchRecord& PitchTable::at(int index) const {
 }
 
 void applyFrequencyRule(PitchTable& table) {
-    const double koma = std::pow(2.0, 1.0 / 53.0);
+    const double koma = runtime::ratioOfKomas(1);
     table.at(anchorIndex).frequency = 440.0f;
     // Each step starts from its neighbour's rounded single, as the table always did.
     for (int i = anchorIndex - 1; i >= 1; --i)

@@ -1,6 +1,7 @@
 #include "readout.h"
 
 #include "numbers.h"
+#include "runtime/koma.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -9,8 +10,6 @@
 namespace pitch_table {
 
 namespace {
-
-constexpr double centsPerKoma = 1200.0 / 53.0;
 
 std::string nameOf(const PitchRecord& r) {
     return runtime::trim(std::string_view(r.name.data(), r.name.size()));
@@ -67,7 +66,7 @@ Readout readout(const PitchTable& table, int currentIndex, int tonic, const Read
         else
             out.labels[3] = fill(t > 0 ? words.aboveTonic : words.belowTonic,
                                  {runtime::numberToText(std::abs(t)),
-                                  runtime::format(std::abs(t) * centsPerKoma, "####.00")});
+                                  runtime::format(std::abs(t) * runtime::centsPerKoma, "####.00")});
         out.labels[4] = "";
         if (p.pianoKey != 0)
             out.labels[5] = fill(words.piano, {std::string_view(p.noteName.data(), 3),

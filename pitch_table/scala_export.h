@@ -4,12 +4,14 @@
 
 #include "pitch_record.h"
 
+#include "runtime/koma.h"
+
 #include <string>
 #include <string_view>
 
 namespace pitch_table {
 
-inline constexpr int octaveKomas = 53;
+inline constexpr int octaveKomas = runtime::komasPerOctave;
 
 /**
  * Whether the octave above the tonic lies in the table: the pitch k komas

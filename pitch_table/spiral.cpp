@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "pitch_record.h"
+#include "runtime/koma.h"
 
 #include <cmath>
 
@@ -25,8 +26,8 @@ std::vector<SpiralStep> spiralSteps() {
     std::vector<SpiralStep> steps;
     float r = 250.0f;
     for (int i = 0; i <= lastViewed - firstViewed; ++i) {
-        const float theta1 = static_cast<float>(i * 3.1416 * 2 / 53);
-        const float theta2 = static_cast<float>((i + 1) * 3.1416 * 2 / 53);
+        const float theta1 = static_cast<float>(i * 3.1416 * 2 / runtime::komasPerOctave);
+        const float theta2 = static_cast<float>((i + 1) * 3.1416 * 2 / runtime::komasPerOctave);
         const float r2 = r - 0.5f;
         const int x1 = runtime::toInt16(std::sin(double(theta1)) * r);
         const int y1 = runtime::toInt16(std::cos(double(theta1)) * r);

@@ -1,5 +1,6 @@
 #include "tuning_export.h"
 
+#include "runtime/koma.h"
 #include "scala_export.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void checkKey(int key) {
 tuning::Scale octaveScale() {
     tuning::Scale scale;
     for (int k = 1; k <= octaveKomas; ++k)
-        scale.cents.push_back(k * 1200.0 / octaveKomas);
+        scale.cents.push_back(runtime::centsOfKomas(k));
     return scale;
 }
 

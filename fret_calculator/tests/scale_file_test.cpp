@@ -1,4 +1,4 @@
-#include "scala_reader.h"
+#include "scala/reader.h"
 #include "scale_file.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "genus_engine.h"
 #include "genus_export.h"
 #include "list_line.h"
-#include "scala_reader.h"
+#include "scala/reader.h"
 
 #include <gtest/gtest.h>
 

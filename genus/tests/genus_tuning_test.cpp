@@ -4,7 +4,7 @@
 
 #include "genus_export.h"
 #include "genus_tuning.h"
-#include "scala_reader.h"
+#include "scala/reader.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "genus_tuning.h"
 #include "list_line.h"
 #include "message_box.h"
-#include "scala_reader.h"
+#include "scala/reader.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "scala_reader.h"
+#include "scala/reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 namespace {
 
-using mirefa::PitchStatus;
-using mirefa::ScalaFault;
-using mirefa::ScalaFile;
-using mirefa::ScalaProblem;
+using scala::PitchStatus;
+using scala::ScalaFault;
+using scala::ScalaFile;
+using scala::ScalaProblem;
 
 TEST(ReadPitch, ValuesAndForms) {
     struct Case {
@@ -43,7 +43,7 @@ TEST(ReadPitch, ValuesAndForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const mirefa::Pitch p = mirefa::readPitch(c.line);
+        const scala::Pitch p = scala::readPitch(c.line);
         EXPECT_EQ(p.status, PitchStatus::Ok);
         EXPECT_EQ(p.ratio, c.ratio);
     }
@@ -84,12 +84,12 @@ TEST(ReadPitch, LinesThatAreNoPitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mirefa::readPitch(c.line).status, c.status);
+        EXPECT_EQ(scala::readPitch(c.line).status, c.status);
     }
 }
 
 TEST(OndalikDonustur, RatiosOfTheStoredLines) {
-    const auto oran = mirefa::OndalikDonustur({"3/2", " 81/64 ", "abc", "1200.0"});
+    const auto oran = scala::OndalikDonustur({"3/2", " 81/64 ", "abc", "1200.0"});
     ASSERT_EQ(oran.size(), 4u);
     EXPECT_EQ(oran[0], 1.5);
     EXPECT_EQ(oran[1], 1.265625);
@@ -98,7 +98,7 @@ TEST(OndalikDonustur, RatiosOfTheStoredLines) {
 }
 
 ScalaFile readGood(std::string_view bytes) {
-    auto result = mirefa::readScala(bytes);
+    auto result = scala::readScala(bytes);
     EXPECT_TRUE(std::holds_alternative<ScalaFile>(result));
     return std::holds_alternative<ScalaFile>(result) ? std::get<ScalaFile>(result) : ScalaFile{};
 }
@@ -193,14 +193,14 @@ TEST(ReadScala, Faults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = mirefa::readScala(c.bytes);
+        const auto result = scala::readScala(c.bytes);
         ASSERT_TRUE(std::holds_alternative<ScalaProblem>(result));
         const ScalaProblem& p = std::get<ScalaProblem>(result);
         EXPECT_EQ(p.fault, c.fault);
         EXPECT_EQ(p.line, c.line);
         EXPECT_EQ(p.text, c.text);
     }
-    const auto few = std::get<ScalaProblem>(mirefa::readScala("d\n3\n3/2\n2/1\n"));
+    const auto few = std::get<ScalaProblem>(scala::readScala("d\n3\n3/2\n2/1\n"));
     EXPECT_EQ(few.expected, 3);
     EXPECT_EQ(few.found, 2);
 }

@@ -1,10 +1,10 @@
-#include "scala_reader.h"
+#include "scala/reader.h"
 
 #include "numbers.h"
 
 #include <cmath>
 
-namespace mirefa {
+namespace scala {
 
 namespace {
 
@@ -208,4 +208,4 @@ std::variant<ScalaFile, ScalaProblem> readScala(std::string_view bytes) {
     return scale;
 }
 
-} // namespace mirefa
+} // namespace scala
