@@ -111,12 +111,7 @@ FrmCns::FrmCns(platform::SoundOutput* sound, QWidget* parent)
     , m_sound(sound)
     , m_wavFolder(wavFolderFor(QCoreApplication::applicationDirPath()))
     , m_beep([] { QApplication::beep(); })
-    , m_chooseSave([](QWidget* owner, const QString& title, const QString& suggested,
-                      const QString& filter) {
-        // A name typed without its ending gets the one of the file offered.
-        return platform::askSaveFile(owner, title, filter, suggested,
-                                     QFileInfo(suggested).suffix());
-    })
+    , m_chooseSave(platform::saveDialog())
     , m_saveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     if (m_sound == nullptr) {
         m_ownSound = std::make_unique<platform::AudioSinkOutput>();

@@ -12,6 +12,7 @@
 #include "genus_list_model.h"
 #include "mod_wav.h"
 #include "player.h"
+#include "save_dialog.h"
 #include "sound_output.h"
 #include "symbols.h"
 #include "tone.h"
@@ -62,12 +63,8 @@ public:
     /** Replaces the system beep (for tests). */
     void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
-    /**
-     * Asks where to save a file: the dialog's title, the suggested path and the
-     * filter; returns the chosen path, or an empty text when the user cancelled.
-     */
-    using SaveChooser = std::function<QString(QWidget* parent, const QString& title,
-                                              const QString& suggested, const QString& filter)>;
+    /** Asks where to save a file; an empty text means the user cancelled. */
+    using SaveChooser = platform::SaveChooser;
 
     /** Replaces the save dialog (for tests). */
     void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
@@ -149,7 +146,7 @@ private:
     void saveScl();
     void saveTuning();
     void saveList();
-    void saveBytes(const QString& title, const QString& suggested, const QString& filter,
+    void saveBytes(const platform::SaveRequest& request,
                    const std::function<std::string(const QString& fileName)>& bytes);
 
     SymbolSystem symbolSystem() const;

@@ -10,6 +10,7 @@
 #include "message_box.h"
 #include "numbers.h"
 #include "save_dialog.h"
+#include "save_file.h"
 #include "save_together.h"
 #include "value_text.h"
 #include "window_language.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QSaveFile>
 
 #include <cmath>
 #include <memory>
@@ -127,7 +127,8 @@ void FrmCns::saveScl() {
     if (!selected)
         return;
     const QString name = QString::fromStdString(sclFileName(selected->genus, selected->tonic));
-    saveBytes(saveSclTitle(), QDir(m_saveFolder).filePath(name), sclFilter(),
+    saveBytes({platform::SaveTitle(saveSclTitle()), platform::FileFilter(sclFilter()),
+               platform::SuggestedName(QDir(m_saveFolder).filePath(name))},
               [&](const QString& fileName) {
                   return toScl(selected->genus, selected->tonic, fileName.toStdString());
               });
@@ -142,8 +143,9 @@ void FrmCns::saveTuning() {
     if (!key)
         return;
     const QString name = QString::fromStdString(sclFileName(selected->genus, selected->tonic));
-    const QString path =
-        m_chooseSave(this, saveTuningTitle(), QDir(m_saveFolder).filePath(name), sclFilter());
+    const QString path = m_chooseSave(
+        this, {platform::SaveTitle(saveTuningTitle()), platform::FileFilter(sclFilter()),
+               platform::SuggestedName(QDir(m_saveFolder).filePath(name))});
     if (path.isEmpty())
         return;
     // The name chosen for the scale is the name of all four.
@@ -162,8 +164,7 @@ void FrmCns::saveTuning() {
         {base + ".tun", QByteArray::fromStdString(files->tun)},
         {base + ".syx", QByteArray::fromStdString(files->syx)}};
     if (const auto failure = platform::saveTogether(targets)) {
-        platform::showMessage(
-            this, saveFailedMessage(QDir::toNativeSeparators(failure->path), failure->reason));
+        platform::showMessage(this, failure->message);
         return;
     }
     m_saveFolder = QFileInfo(base).absolutePath();
@@ -180,25 +181,19 @@ void FrmCns::saveTuning() {
 void FrmCns::saveList() {
     if (m_model->rowCount() == 0)
         return;
-    saveBytes(saveListTitle(), QDir(m_saveFolder).filePath(listFileName()), listFilter(),
+    saveBytes({platform::SaveTitle(saveListTitle()), platform::FileFilter(listFilter()),
+               platform::SuggestedName(QDir(m_saveFolder).filePath(listFileName()))},
               [this](const QString&) { return listText(m_model->list(), m_model->exactOnly()); });
 }
 
-void FrmCns::saveBytes(const QString& title, const QString& suggested, const QString& filter,
+void FrmCns::saveBytes(const platform::SaveRequest& request,
                        const std::function<std::string(const QString& fileName)>& bytes) {
-    const QString path = m_chooseSave(this, title, suggested, filter);
+    const QString path = m_chooseSave(this, request);
     if (path.isEmpty())
         return;
     const std::string data = bytes(QFileInfo(path).fileName());
-    // Written beside the target and renamed over it: a failure leaves the old file whole.
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(data.data(), static_cast<qint64>(data.size())) ==
-                           static_cast<qint64>(data.size()) &&
-                       file.commit();
-    if (!saved) {
-        platform::showMessage(
-            this, saveFailedMessage(QDir::toNativeSeparators(path), file.errorString()));
+    if (const auto failure = platform::saveFile(path, QByteArray::fromStdString(data))) {
+        platform::showMessage(this, failure->message);
         return;
     }
     m_saveFolder = QFileInfo(path).absolutePath();

@@ -6,7 +6,7 @@
 #include "numbers.h"
 #include "readout.h"
 #include "save_dialog.h"
-#include "save_failure.h"
+#include "save_file.h"
 #include "save_together.h"
 #include "scala_export.h"
 #include "scroll_keys.h"
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
@@ -571,18 +570,17 @@ void Form1::saveScl() {
     const QString tonicName = List1->selectedItems().front()->text().trimmed();
     if (refuseOctave(t, tonicName))
         return;
-    const QString path = m_chooseSaveFile(this, tr("Scala dosyası olarak kaydet"),
-                                          tr("Scala dosyaları (*.scl);;Tüm dosyalar (*)"),
-                                          tonicName + QStringLiteral(".scl"));
+    const QString path = m_chooseSaveFile(
+        this, {platform::SaveTitle(tr("Scala dosyası olarak kaydet")),
+               platform::FileFilter(tr("Scala dosyaları (*.scl);;Tüm dosyalar (*)")),
+               platform::SuggestedName(tonicName + QStringLiteral(".scl"))});
     if (path.isEmpty())
         return;
     // The table's names are Windows-1254; the file is UTF-8, as Scala files are read today.
     const QByteArray bytes = sclBytes(
         toScl(m_pitchTable, t, platform::toWindows1254(QFileInfo(path).fileName()).toStdString()));
-    // Written beside the target and renamed over it only when whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        platform::showMessage(this, platform::saveFailureMessage(path, file));
+    if (const auto failure = platform::saveFile(path, bytes))
+        platform::showMessage(this, failure->message);
 }
 
 void Form1::saveTuning() {
@@ -603,9 +601,10 @@ void Form1::saveTuning() {
         this, title, tr("Karar sesinin çalınacağı MIDI tuşu (60: orta Do):"), defaultKey);
     if (!key || *key < lowestKey || *key > highestKey)
         return;
-    const QString path =
-        m_chooseSaveFile(this, title, tr("Scala dosyaları (*.scl);;Tüm dosyalar (*)"),
-                         tonicName + QStringLiteral(".scl"));
+    const QString path = m_chooseSaveFile(
+        this, {platform::SaveTitle(title),
+               platform::FileFilter(tr("Scala dosyaları (*.scl);;Tüm dosyalar (*)")),
+               platform::SuggestedName(tonicName + QStringLiteral(".scl"))});
     if (path.isEmpty())
         return;
     // The dialog asks for the scale; the mapping and the tunings take its name beside it.
@@ -643,9 +642,10 @@ void Form1::saveTableTuning() {
         this, title, tr("Karar sesinin çalınacağı MIDI tuşu (60: orta Do):"), defaultKey);
     if (!key || *key < lowestKey || *key > highestKey)
         return;
-    const QString path =
-        m_chooseSaveFile(this, title, tr("AnaMark ayar dosyaları (*.tun);;Tüm dosyalar (*)"),
-                         tonicName + QStringLiteral(".tun"));
+    const QString path = m_chooseSaveFile(
+        this, {platform::SaveTitle(title),
+               platform::FileFilter(tr("AnaMark ayar dosyaları (*.tun);;Tüm dosyalar (*)")),
+               platform::SuggestedName(tonicName + QStringLiteral(".tun"))});
     if (path.isEmpty())
         return;
     const QString base = baseOf(path, {QStringLiteral(".tun"), QStringLiteral(".syx")});

@@ -82,9 +82,8 @@ TEST_F(Input, RoundedSumsAreMarkedAndCanBeLeftOut) {
     EXPECT_DOUBLE_EQ(w->player().pitchFreq[1], w->player().pitchFreq[0] * std::pow(2.0, 4.0 / 53));
 
     // The list saves what it shows.
-    w->setSaveChooser([this](QWidget*, const QString&, const QString&, const QString&) {
-        return folder.filePath("exact.txt");
-    });
+    w->setSaveChooser(
+        [this](QWidget*, const platform::SaveRequest&) { return folder.filePath("exact.txt"); });
     action("actionSaveList")->trigger();
     QFile saved(folder.filePath("exact.txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -131,8 +130,7 @@ TEST_F(Input, SavingARoundedSumAsScalaWarnsOfItsLastDegree) {
         SCOPED_TRACE(c.name);
         SetUp();
         QString chosen = folder.filePath("genus.scl");
-        w->setSaveChooser(
-            [&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+        w->setSaveChooser([&](QWidget*, const platform::SaveRequest&) { return chosen; });
         selectStep("0.50");
         createAndCompute();
         selectLine(rowWith(c.intervals));

@@ -29,11 +29,11 @@ public:
         Window::SetUp();
         answer.clear();
         asked = 0;
-        w->setSaveChooser([this](QWidget*, const QString& t, const QString& s, const QString& f) {
+        w->setSaveChooser([this](QWidget*, const platform::SaveRequest& request) {
             ++asked;
-            title = t;
-            suggested = s;
-            filter = f;
+            title = request.title;
+            suggested = request.suggested;
+            filter = request.filter;
             return answer;
         });
         keyAnswer = 60;
@@ -204,10 +204,10 @@ TEST_F(Saving, AFailedSaveNamesTheFileAndItsReasonAndWritesNothing) {
     };
     const Case cases[] = {
         {"genus into a missing folder", "actionSaveScl", "missing/a.scl", false,
-         " kaydedilemedi: "},
-        {"list over a folder", "actionSaveList", "taken", false, " kaydedilemedi: "},
+         "\"%1\" dosyası kaydedilemedi: "},
+        {"list over a folder", "actionSaveList", "taken", false, "\"%1\" dosyası kaydedilemedi: "},
         {"genus over a folder, in English", "actionSaveScl", "taken", true,
-         " could not be saved: "},
+         "The file \"%1\" could not be saved: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +220,7 @@ TEST_F(Saving, AFailedSaveNamesTheFileAndItsReasonAndWritesNothing) {
         platform::MessageRecorder messages;
         action(c.action)->trigger();
         ASSERT_EQ(messages.messages.size(), 1);
-        const QString prefix = QDir::toNativeSeparators(answer) + QString::fromUtf8(c.says);
+        const QString prefix = QString::fromUtf8(c.says).arg(QDir::toNativeSeparators(answer));
         EXPECT_TRUE(messages.messages.first().startsWith(prefix))
             << messages.messages.first().toStdString();
         EXPECT_GT(messages.messages.first().size(), prefix.size()); // the reason
@@ -359,10 +359,11 @@ TEST_F(Saving, AFailedTuningSaveLeavesNoneOfTheFiles) {
     };
     const Case cases[] = {
         {"into a regular file as folder", "file/x.scl", nullptr, "file/x.scl", false,
-         " kaydedilemedi: "},
-        {"a folder where the .tun goes", "x.scl", "x.tun", "x.tun", false, " kaydedilemedi: "},
+         "\"%1\" dosyası kaydedilemedi: "},
+        {"a folder where the .tun goes", "x.scl", "x.tun", "x.tun", false,
+         "\"%1\" dosyası kaydedilemedi: "},
         {"a folder where the .syx goes, in English", "x.scl", "x.syx", "x.syx", true,
-         " could not be saved: "},
+         "The file \"%1\" could not be saved: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,7 +385,7 @@ TEST_F(Saving, AFailedTuningSaveLeavesNoneOfTheFiles) {
         action("actionSaveTuning")->trigger();
         ASSERT_EQ(messages.messages.size(), 1);
         const QString prefix =
-            QDir::toNativeSeparators(folder.filePath(c.failed)) + QString::fromUtf8(c.says);
+            QString::fromUtf8(c.says).arg(QDir::toNativeSeparators(folder.filePath(c.failed)));
         EXPECT_TRUE(messages.messages.first().startsWith(prefix))
             << messages.messages.first().toStdString();
         EXPECT_GT(messages.messages.first().size(), prefix.size()); // the reason

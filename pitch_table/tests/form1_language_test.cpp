@@ -271,12 +271,11 @@ TEST_F(LanguageFixture, MessagesAndTheSaveDialogInEnglish) {
 
     messages.messages.clear();
     QStringList asked;
-    form = std::make_unique<Form1>(
-        QStringLiteral(RUVIZEZO_DATA_DIR "/arel.dat"), &sound,
-        [&](QWidget*, const QString& title, const QString& filter, const QString&) {
-            asked << title + " | " + filter;
-            return QString(); // cancelled
-        });
+    form = std::make_unique<Form1>(QStringLiteral(RUVIZEZO_DATA_DIR "/arel.dat"), &sound,
+                                   [&](QWidget*, const platform::SaveRequest& request) {
+                                       asked << request.title + " | " + request.filter;
+                                       return QString(); // cancelled
+                                   });
     auto* save = form->findChild<QAction*>("actionSaveScl");
     selectTonic(124);
     save->trigger();

@@ -25,9 +25,8 @@ class SaveSclTest : public ::testing::Test {
 protected:
     SaveSclTest()
         : form(QStringLiteral(RUVIZEZO_DATA_DIR "/arel.dat"), &sound,
-               [this](QWidget*, const QString& title, const QString& filter,
-                      const QString& suggested) {
-                   asked << title + " | " + filter + " | " + suggested;
+               [this](QWidget*, const platform::SaveRequest& request) {
+                   asked << request.title + " | " + request.filter + " | " + request.suggested;
                    return answer;
                }) {
         form.show();

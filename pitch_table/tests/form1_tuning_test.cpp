@@ -43,9 +43,8 @@ protected:
     void open(const QString& dataFile) {
         form = std::make_unique<Form1>(
             dataFile, &sound,
-            [this](QWidget*, const QString& title, const QString& filter,
-                   const QString& suggested) {
-                asked << title + " | " + filter + " | " + suggested;
+            [this](QWidget*, const platform::SaveRequest& request) {
+                asked << request.title + " | " + request.filter + " | " + request.suggested;
                 return answer.isEmpty() ? QString() : dir.filePath(answer);
             },
             [this](QWidget*, const QString& title, const QString& label, int suggested) {
