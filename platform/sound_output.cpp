@@ -1,6 +1,10 @@
 #include "sound_output.h"
 
 #include "message_box.h"
+#include "tone_feed.h"
+#ifdef KOMA_HAVE_PULSE
+#include "pulse_stream.h"
+#endif
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -77,136 +81,6 @@ std::optional<WavFormat> readWavHeader(const QByteArray& image) {
     return std::nullopt;
 }
 
-// What the stream plays: the tone in progress, the one to follow a fading
-// tone, and silence when there is none. The window's thread writes, the
-// stream's thread reads; one lock keeps them apart, held only to copy.
-class ToneFeed {
-public:
-    void play(QByteArray samples, int frameBytes, int bitsPerSample, int sampleRate) {
-        const QMutexLocker lock(&m_mutex);
-        m_frameBytes = frameBytes;
-        m_bits = bitsPerSample;
-        m_fadeFrames = std::max(1, sampleRate * AudioSinkOutput::fadeMs / 1000);
-        m_playedAt = std::chrono::steady_clock::now();
-        m_startDelayNs = -1;
-        if (m_pos < m_tone.size()) {
-            // The tone in progress fades out first; the new one follows it whole.
-            beginFade();
-            m_next = std::move(samples);
-            m_hasNext = true;
-        } else {
-            m_tone = std::move(samples);
-            m_pos = 0;
-            m_fadeLeft = 0;
-            m_hasNext = false;
-        }
-    }
-
-    void stop() {
-        const QMutexLocker lock(&m_mutex);
-        m_hasNext = false;
-        m_next.clear();
-        if (m_pos < m_tone.size())
-            beginFade();
-    }
-
-    // Drops everything at once: the stream that would have faded it is gone.
-    void clear() {
-        const QMutexLocker lock(&m_mutex);
-        m_tone.clear();
-        m_next.clear();
-        m_pos = 0;
-        m_fadeLeft = 0;
-        m_hasNext = false;
-    }
-
-    bool isPlaying() const {
-        const QMutexLocker lock(&m_mutex);
-        return m_hasNext || (m_pos < m_tone.size() && m_fadeLeft == 0);
-    }
-
-    qint64 startDelayNs() const {
-        const QMutexLocker lock(&m_mutex);
-        return m_startDelayNs;
-    }
-
-    // Fills all of `len`: the tone as far as it goes, then silence.
-    qint64 read(char* data, qint64 len) {
-        const QMutexLocker lock(&m_mutex);
-        qint64 done = 0;
-        while (done < len && m_pos < m_tone.size()) {
-            if (m_pos == 0 && !m_hasNext && m_startDelayNs < 0)
-                m_startDelayNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now() - m_playedAt)
-                                     .count();
-            if (m_fadeLeft > 0) {
-                if (len - done < m_frameBytes)
-                    break;
-                fadeFrame(data + done);
-                done += m_frameBytes;
-                m_pos += m_frameBytes;
-                if (--m_fadeLeft == 0)
-                    m_pos = m_tone.size();
-            } else {
-                const qint64 n = std::min<qint64>(len - done, m_tone.size() - m_pos);
-                std::memcpy(data + done, m_tone.constData() + m_pos, std::size_t(n));
-                done += n;
-                m_pos += n;
-            }
-            if (m_pos >= m_tone.size() && m_hasNext) {
-                m_tone = std::move(m_next);
-                m_next.clear();
-                m_hasNext = false;
-                m_pos = 0;
-                m_fadeLeft = 0;
-            }
-        }
-        const char silence = m_bits == 8 ? char(0x80) : char(0);
-        std::memset(data + done, silence, std::size_t(len - done));
-        return len;
-    }
-
-private:
-    void beginFade() {
-        const qsizetype framesLeft = (m_tone.size() - m_pos) / m_frameBytes;
-        if (m_fadeLeft == 0)
-            m_fadeLeft = int(std::min<qsizetype>(m_fadeFrames, framesLeft));
-        if (m_fadeLeft == 0)
-            m_pos = m_tone.size();
-    }
-
-    void fadeFrame(char* out) const {
-        const double gain = double(m_fadeLeft) / (m_fadeFrames + 1);
-        const char* in = m_tone.constData() + m_pos;
-        if (m_bits == 8) {
-            for (int i = 0; i < m_frameBytes; ++i) {
-                const int v = int(static_cast<unsigned char>(in[i])) - 128;
-                out[i] = char(static_cast<unsigned char>(128 + int(std::lround(v * gain))));
-            }
-            return;
-        }
-        for (int i = 0; i + 1 < m_frameBytes; i += 2) {
-            const auto v = std::int16_t(std::uint16_t(static_cast<unsigned char>(in[i]) |
-                                                      static_cast<unsigned char>(in[i + 1]) << 8));
-            const auto f = std::uint16_t(std::int16_t(std::lround(v * gain)));
-            out[i] = char(f & 0xff);
-            out[i + 1] = char(f >> 8);
-        }
-    }
-
-    mutable QMutex m_mutex;
-    QByteArray m_tone, m_next;
-    qsizetype m_pos = 0;
-    bool m_hasNext = false;
-    int m_fadeLeft = 0, m_fadeFrames = 1;
-    int m_frameBytes = 2, m_bits = 16;
-    std::chrono::steady_clock::time_point m_playedAt;
-    qint64 m_startDelayNs = -1;
-
-public:
-    std::atomic<bool> open{false}; ///< a stream was asked for and has not failed
-};
-
 // Owns the sink in the stream's thread and tops its buffer up from the feed on a
 // short timer of that thread. The sink is written to rather than left to pull:
 // Qt's pulling sink asks for 20 ms at a time, so a small buffer would have to
@@ -225,7 +99,7 @@ public:
         m_frameBytes = format.bytesPerFrame();
         m_sink = new QAudioSink(device, format, this);
         m_sink->setBufferSize(
-            int(format.bytesForDuration(qint64(AudioSinkOutput::streamBufferMs) * 1000)));
+            int(format.bytesForDuration(qint64(AudioSinkOutput::maxStreamBufferMs) * 1000)));
         connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
             if (state == QAudio::StoppedState && m_sink && m_sink->error() != QAudio::NoError &&
                 m_sink->error() != QAudio::UnderrunError)
@@ -284,6 +158,69 @@ private:
     int m_frameBytes = 2;
 };
 
+namespace {
+// Both programs' tones are 44.1 kHz mono 16-bit: that stream opens at the
+// start, so that the first tone does not wait for it.
+WavFormat usualFormat() {
+    WavFormat usual;
+    usual.channels = 1;
+    usual.sampleRate = 44100;
+    usual.bitsPerSample = 16;
+    return usual;
+}
+
+bool sameFormat(const WavFormat& a, const WavFormat& b) {
+    return a.channels == b.channels && a.sampleRate == b.sampleRate &&
+           a.bitsPerSample == b.bitsPerSample;
+}
+} // namespace
+
+#ifdef KOMA_HAVE_PULSE
+
+AudioSinkOutput::AudioSinkOutput(QObject* parent)
+    : QObject(parent)
+    , m_feed(std::make_shared<ToneFeed>()) {
+    ensureStream(usualFormat());
+}
+
+AudioSinkOutput::~AudioSinkOutput() = default;
+
+bool AudioSinkOutput::ensureStream(const WavFormat& wav) {
+    if (m_pulse && !m_pulse->failed() && sameFormat(m_streamFormat, wav))
+        return true;
+    // A stream of another format takes the place of the old one, tone and
+    // all; a failed one is tried anew, for a server that came up since.
+    m_pulse.reset();
+    m_feed->clear();
+    m_streamFormat = wav;
+    m_pulse = PulseStream::open(m_feed, wav.sampleRate, wav.channels, wav.bitsPerSample,
+                                streamBufferMs, maxStreamBufferMs);
+    return m_pulse != nullptr;
+}
+
+bool AudioSinkOutput::hasDevice() const {
+    if (m_pulse && !m_pulse->failed())
+        return true;
+    // Asked anew: a short-lived connection says whether a server is there now.
+    const auto probe = PulseStream::open(std::make_shared<ToneFeed>(), m_streamFormat.sampleRate,
+                                         m_streamFormat.channels, m_streamFormat.bitsPerSample,
+                                         streamBufferMs, maxStreamBufferMs);
+    return probe && probe->waitUntilSettled();
+}
+
+int AudioSinkOutput::bufferMs() const {
+    return m_pulse ? m_pulse->bufferMs() : streamBufferMs;
+}
+
+bool AudioSinkOutput::isPlaying() const {
+    // A tone nobody can read is not playing.
+    if (!m_pulse || m_pulse->failed())
+        m_feed->clear();
+    return m_feed->isPlaying();
+}
+
+#else
+
 AudioSinkOutput::AudioSinkOutput(QObject* parent)
     : QObject(parent)
     , m_feed(std::make_shared<ToneFeed>())
@@ -301,13 +238,7 @@ AudioSinkOutput::AudioSinkOutput(QObject* parent)
             pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param);
         },
         Qt::QueuedConnection);
-    // Both programs' tones are 44.1 kHz mono 16-bit: open that stream now, so
-    // that the first tone does not wait for it.
-    WavFormat usual;
-    usual.channels = 1;
-    usual.sampleRate = 44100;
-    usual.bitsPerSample = 16;
-    ensureStream(usual);
+    ensureStream(usualFormat());
 }
 
 AudioSinkOutput::~AudioSinkOutput() {
@@ -319,9 +250,7 @@ AudioSinkOutput::~AudioSinkOutput() {
 }
 
 bool AudioSinkOutput::ensureStream(const WavFormat& wav) {
-    if (m_feed->open && m_streamFormat.channels == wav.channels &&
-        m_streamFormat.sampleRate == wav.sampleRate &&
-        m_streamFormat.bitsPerSample == wav.bitsPerSample)
+    if (m_feed->open && sameFormat(m_streamFormat, wav))
         return true;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
@@ -342,6 +271,20 @@ bool AudioSinkOutput::ensureStream(const WavFormat& wav) {
     return true;
 }
 
+bool AudioSinkOutput::hasDevice() const {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+bool AudioSinkOutput::isPlaying() const {
+    return m_feed->isPlaying();
+}
+
+int AudioSinkOutput::bufferMs() const {
+    return maxStreamBufferMs;
+}
+
+#endif
+
 void AudioSinkOutput::play(const QByteArray& wavImage) {
     const std::optional<WavFormat> wav = readWavHeader(wavImage);
     if (!wav || wav->dataSize == 0 || !ensureStream(*wav)) {
@@ -356,16 +299,8 @@ void AudioSinkOutput::stop() {
     m_feed->stop();
 }
 
-bool AudioSinkOutput::isPlaying() const {
-    return m_feed->isPlaying();
-}
-
 qint64 AudioSinkOutput::lastStartDelayNs() const {
     return m_feed->startDelayNs();
-}
-
-bool AudioSinkOutput::hasDevice() const {
-    return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
 namespace {

@@ -56,12 +56,13 @@ void resetMissingDeviceNotice();
 
 class ToneFeed;
 class StreamHost;
+class PulseStream;
 
 /**
  * The desktop's sound output: one stream, opened when the output is made and
  * kept, into which each tone is written as it is needed. The stream lives in a
  * thread of its own, so a busy window does not starve it, and holds only
- * streamBufferMs of sound: a tone starts and stops within that time.
+ * bufferMs() of sound: a tone starts and stops within that time.
  * A stopped or replaced tone fades out over fadeMs instead of being cut, so
  * the cut does not click. Without a sound server or device it plays nothing
  * and the program goes on; a server that appears later is found at the next play.
@@ -70,11 +71,17 @@ class AudioSinkOutput : public QObject, public SoundOutput {
     Q_OBJECT
 public:
     /**
-     * The sound the stream asks the server to hold ahead of the speaker. With
-     * both cores busy, 20, 30 and 40 ms left gaps of 5 to 65 ms inside a tone in
-     * some runs; 80 ms left none.
+     * The sound a stream first holds ahead of the speaker, all the way through
+     * the sound server: a musician feels a delay above about 20 ms.
      */
-    static constexpr int streamBufferMs = 80;
+    static constexpr int streamBufferMs = 20;
+    /**
+     * What it may grow to, doubling each time the server runs dry: on a
+     * machine that stalls a program for tens of milliseconds (a busy virtual
+     * machine), 20 to 40 ms leave gaps inside a tone, 80 ms none. Without a
+     * PulseAudio-compatible server (the toolkit's own sink) this is the buffer.
+     */
+    static constexpr int maxStreamBufferMs = 80;
     /** The fade at a cut: short enough to go unheard as a fade, long enough not to click. */
     static constexpr int fadeMs = 3;
 
@@ -92,12 +99,19 @@ public:
      */
     qint64 lastStartDelayNs() const;
 
+    /** The sound the stream holds ahead of the speaker now, in milliseconds. */
+    int bufferMs() const;
+
 private:
     bool ensureStream(const WavFormat& wav);
 
     std::shared_ptr<ToneFeed> m_feed;
+#ifdef KOMA_HAVE_PULSE
+    std::unique_ptr<PulseStream> m_pulse;
+#else
     QThread* m_thread = nullptr;
     StreamHost* m_host = nullptr;
+#endif
     WavFormat m_streamFormat; ///< of the stream asked for; channels 0 while none
 };
 

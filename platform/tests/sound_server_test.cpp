@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -92,6 +96,89 @@ std::vector<Stream> streams() {
     return found;
 }
 
+// The longest a thread that sleeps 1 ms at a time was woken late, while it lives:
+// what the machine itself does to anything that must run on time.
+class WakeProbe {
+public:
+    WakeProbe()
+        : m_thread([this] {
+            using clock = std::chrono::steady_clock;
+            while (m_running.load()) {
+                const auto before = clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const auto late = std::chrono::duration_cast<std::chrono::microseconds>(
+                                      clock::now() - before - std::chrono::milliseconds(1))
+                                      .count();
+                m_worstUs = std::max<long>(m_worstUs.load(), long(late));
+            }
+        }) {}
+    ~WakeProbe() {
+        m_running = false;
+        m_thread.join();
+    }
+    long worstMs() const { return m_worstUs.load() / 1000; }
+
+private:
+    std::atomic<bool> m_running{true};
+    std::atomic<long> m_worstUs{0};
+    std::thread m_thread;
+};
+
+struct Take {
+    QByteArray raw;              ///< what the sink's monitor recorded
+    std::vector<Stream> playing; ///< the server's streams while the tone played
+    bool ended = false;          ///< the output said the sound was over
+    int startBufferMs = 0;       ///< what the output's stream held at the press
+    int endBufferMs = 0;         ///< and after the tone
+    long worstWakeMs = 0;        ///< the machine's worst late wake-up meanwhile
+};
+
+// Plays `image` through a fresh output while both cores are busy, and records the sink.
+Take playAndRecord(const QString& sink, const QByteArray& image) {
+    Take take;
+    QProcess recorder;
+    recorder.start("parec", {"-d", sink + ".monitor", "--rate=44100", "--channels=1",
+                             "--format=s16le", "--latency-msec=20"});
+    if (!recorder.waitForStarted(5000))
+        return take;
+    // Play only once the recording flows: its first blocks may come late.
+    QElapsedTimer clock;
+    clock.start();
+    while (take.raw.size() < 44100 / 5 && clock.elapsed() < 10000) {
+        recorder.waitForReadyRead(100);
+        take.raw += recorder.readAllStandardOutput();
+    }
+    {
+        const WakeProbe probe;
+        const BusyCores loads;
+        // The program opens its stream at its start, well before the first press.
+        platform::AudioSinkOutput out;
+        QTest::qWait(300);
+        take.startBufferMs = out.bufferMs();
+        out.play(image);
+        QTest::qWait(300);
+        take.playing = streams();
+        clock.restart();
+        while (out.isPlaying() && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        take.ended = !out.isPlaying();
+        take.endBufferMs = out.bufferMs();
+        take.worstWakeMs = probe.worstMs();
+        // The stream still holds the tone's end: read on, with the output
+        // alive, until a tenth of a second of silence follows the last loud
+        // sample, however long the recording lags behind the sink.
+        clock.restart();
+        while (!endsInSilence(take.raw, 4000, 44100 / 10) && clock.elapsed() < 30000) {
+            recorder.waitForReadyRead(100);
+            take.raw += recorder.readAllStandardOutput();
+        }
+    }
+    recorder.terminate();
+    recorder.waitForFinished(5000);
+    take.raw += recorder.readAllStandardOutput();
+    return take;
+}
+
 } // namespace
 
 TEST(SoundServer, aToneArrivesWholeAtTheSink) {
@@ -99,69 +186,57 @@ TEST(SoundServer, aToneArrivesWholeAtTheSink) {
     if (sink.isEmpty())
         GTEST_SKIP() << "no private sound server (run the tests with ./koma test)";
 
-    QProcess recorder;
-    recorder.start("parec", {"-d", sink + ".monitor", "--rate=44100", "--channels=1",
-                             "--format=s16le", "--latency-msec=20"});
-    ASSERT_TRUE(recorder.waitForStarted(5000));
-    // Play only once the recording flows: its first blocks may come late.
-    QByteArray raw;
-    QElapsedTimer clock;
-    clock.start();
-    while (raw.size() < 44100 / 5 && clock.elapsed() < 10000) {
-        recorder.waitForReadyRead(100);
-        raw += recorder.readAllStandardOutput();
-    }
-    ASSERT_GE(raw.size(), 44100 / 5) << "the recording does not flow";
-
-    // Both cores busy while the tone plays: the stream must keep up all the same.
-    auto loads = std::make_unique<BusyCores>();
-    platform::AudioSinkOutput out;
     const double seconds = 1.0;
     const QByteArray image = platform::testing::toneImage(440, seconds);
-    out.play(image);
-    EXPECT_TRUE(out.isPlaying());
-    // While it plays, its stream holds no more than it asked for ahead of the sink.
-    QTest::qWait(300);
-    const auto playing = streams();
-    ASSERT_FALSE(playing.empty());
-    for (const Stream& stream : playing) {
-        EXPECT_GE(stream.latencyUs, 0);
-        EXPECT_LE(stream.latencyUs, platform::AudioSinkOutput::streamBufferMs * 1000)
-            << "microseconds of buffer latency";
-    }
-    clock.restart();
-    while (out.isPlaying() && clock.elapsed() < 10000)
-        QTest::qWait(20);
-    EXPECT_FALSE(out.isPlaying()) << "the sound did not end";
-    loads.reset();
-    // The recording lags behind the sink: read on until a tenth of a second of
-    // silence follows the last loud sample, however long that takes to arrive.
-    clock.restart();
-    while (!endsInSilence(raw, 4000, 44100 / 10) && clock.elapsed() < 30000) {
-        recorder.waitForReadyRead(100);
-        raw += recorder.readAllStandardOutput();
-    }
-    recorder.terminate();
-    recorder.waitForFinished(5000);
-    raw += recorder.readAllStandardOutput();
-    const std::vector<double> s = samplesOf(raw);
-
-    // The tone is where the signal is loud; its length and its zero crossings.
     const double threshold = 4000;
-    std::size_t first = s.size(), last = 0;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (std::abs(s[i]) > threshold) {
-            first = std::min(first, i);
-            last = i;
+    // A machine that stalls a program for longer than the stream's buffer
+    // (a busy virtual machine: 50 ms has been seen) leaves a gap, and the
+    // stream learns to hold more; the next takes must then play whole.
+    Take take;
+    std::size_t first = 0, last = 0, gap = 0;
+    std::vector<double> s;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        take = playAndRecord(sink, image);
+        ASSERT_FALSE(take.raw.isEmpty()) << "the recorder did not start";
+        if (attempt == 1) {
+            EXPECT_EQ(take.startBufferMs, platform::AudioSinkOutput::streamBufferMs)
+                << "a fresh program starts with the short buffer";
         }
-    ASSERT_LT(first, s.size()) << "nothing arrived at the sink (" << s.size() << " samples)";
+        s = samplesOf(take.raw);
+        // The tone is where the signal is loud.
+        first = s.size();
+        last = 0;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (std::abs(s[i]) > threshold) {
+                first = std::min(first, i);
+                last = i;
+            }
+        ASSERT_LT(first, s.size()) << "nothing arrived at the sink (" << s.size() << " samples)";
+        // A sine of 440 Hz passes near zero for a few samples only; more is a gap.
+        gap = longestQuiet(s, first, last, 500);
+        if (gap < 10)
+            break;
+        std::cerr << "take " << attempt << ": a gap of " << gap << " samples with "
+                  << take.startBufferMs << " ms of buffer (now " << take.endBufferMs
+                  << "); the machine woke a thread up to " << take.worstWakeMs
+                  << " ms late meanwhile\n";
+    }
+    EXPECT_LT(gap, 10u) << "a gap inside the tone in every take (the last take's worst late "
+                        << "wake-up: " << take.worstWakeMs << " ms, its buffer " << take.endBufferMs
+                        << " ms)";
+    EXPECT_TRUE(take.ended) << "the sound did not end";
+    // While it plays, its stream holds no more than it asked for ahead of the sink.
+    ASSERT_FALSE(take.playing.empty());
+    EXPECT_LE(take.endBufferMs, platform::AudioSinkOutput::maxStreamBufferMs);
+    for (const Stream& stream : take.playing) {
+        EXPECT_GE(stream.latencyUs, 0);
+        EXPECT_LE(stream.latencyUs, take.endBufferMs * 1000) << "microseconds of buffer latency";
+    }
     // A fresh stream on a null sink loses a few milliseconds at its start in
     // the server; the tail is ours to keep, so it must arrive to the last sample.
     const double length = double(last - first) / 44100;
     EXPECT_GT(length, seconds - 0.025);
     EXPECT_LT(length, seconds + 0.005);
-    // A sine of 440 Hz passes near zero for a few samples only; more is a gap.
-    EXPECT_LT(longestQuiet(s, first, last, 500), 10u) << "a gap inside the tone";
     const std::vector<double> played = samplesOf(image.mid(44));
     std::size_t end = last;
     while (end + 1 < s.size() && s[end + 1] != 0)
@@ -212,3 +287,54 @@ TEST(SoundServer, everyPlayGoesIntoTheOneStream) {
     for (std::size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(after[i].index, first[i].index) << "the stream was replaced";
 }
+
+#ifdef KOMA_HAVE_PULSE
+// A sound server that starts after the program (a desktop still logging in).
+TEST(SoundServer, aServerThatComesLaterIsFoundAtTheNextPlay) {
+    if (qEnvironmentVariable("KOMA_TEST_SINK").isEmpty())
+        GTEST_SKIP() << "no private sound server (run the tests with ./koma test)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString socket = dir.filePath("native");
+    const QByteArray usual = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    {
+        platform::AudioSinkOutput out;
+        EXPECT_FALSE(out.hasDevice());
+        out.play(platform::testing::toneImage(440, 0.2)); // silent, and nothing breaks
+        QElapsedTimer clock;
+        clock.start();
+        while (out.isPlaying() && clock.elapsed() < 5000)
+            QTest::qWait(10);
+        EXPECT_FALSE(out.isPlaying()) << "a tone without a server never ends";
+
+        QProcess server;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        env.insert("PULSE_RUNTIME_PATH", dir.filePath("pulse"));
+        server.setProcessEnvironment(env);
+        server.start("pulseaudio",
+                     {"--daemonize=no", "--exit-idle-time=-1", "-n", "--disallow-exit",
+                      "--load=module-null-sink sink_name=later",
+                      "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
+        ASSERT_TRUE(server.waitForStarted(5000));
+        clock.restart();
+        while (!out.hasDevice() && clock.elapsed() < 10000)
+            QTest::qWait(50);
+        EXPECT_TRUE(out.hasDevice()) << "the server that came later is not seen";
+        out.play(platform::testing::toneImage(440, 0.5));
+        bool heard = false;
+        while (!heard && clock.elapsed() < 15000) {
+            QProcess pactl;
+            pactl.start("pactl", {"-s", "unix:" + socket, "list", "short", "sink-inputs"});
+            pactl.waitForFinished(5000);
+            heard = !pactl.readAllStandardOutput().trimmed().isEmpty();
+            QTest::qWait(20);
+        }
+        EXPECT_TRUE(heard) << "the next play did not reach the server that came later";
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+    qputenv("PULSE_SERVER", usual);
+}
+#endif
