@@ -27,22 +27,13 @@ std::vector<FretRow> fretRows(const std::vector<std::string>& dizi_eleman,
     return rows;
 }
 
-namespace {
-
 // A file is read the same in every region, so its numbers keep the point.
-std::string withPoint(std::string text) {
-    std::replace(text.begin(), text.end(), runtime::decimalSeparator(), '.');
-    return text;
-}
-
-} // namespace
-
 std::string fileDecimals(double value) {
-    return withPoint(runtime::format(value, "0.000000"));
+    return runtime::withPoint(runtime::format(value, "0.000000"));
 }
 
 std::string fileNumber(double value) {
-    return withPoint(runtime::numberToText(value));
+    return runtime::withPoint(runtime::numberToText(value));
 }
 
 } // namespace mirefa

@@ -63,7 +63,7 @@ std::string sclFileName(const ListedGenus& genus, double tonic) {
     std::string name = joined(trimmedSymbols(genus), "-");
     std::replace_if(
         name.begin(), name.end(), [](char c) { return !fitsAFileName(c); }, '_');
-    return name + "_" + scala::withPoint(runtime::format(tonic, "0.00")) + ".scl";
+    return name + "_" + runtime::withPoint(runtime::format(tonic, "0.00")) + ".scl";
 }
 
 std::vector<double> runningKomas(const ListedGenus& genus) {

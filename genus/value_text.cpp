@@ -31,11 +31,11 @@ double readSetting(std::string_view text) {
 std::string valueText(double value) {
     // Value texts are read back leniently, which knows only ".", so they are
     // written with "." in every region.
-    return replaced(runtime::numberToText(value), runtime::decimalSeparator(), '.');
+    return runtime::withPoint(runtime::numberToText(value));
 }
 
 std::string pointText(std::string_view text) {
-    return replaced(text, runtime::decimalSeparator(), '.');
+    return runtime::withPoint(text);
 }
 
 } // namespace genus

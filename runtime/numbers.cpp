@@ -375,6 +375,12 @@ std::string printedNumber(double value) {
     return withSeparator(blankPrefixed(generalText(value, 15))) + ' ';
 }
 
+std::string withPoint(std::string_view text) {
+    std::string s(text);
+    std::replace(s.begin(), s.end(), decimalSeparator(), '.');
+    return s;
+}
+
 std::string format(double value, std::string_view pattern) {
     if (!std::isfinite(value) || pattern.empty())
         return numberToText(value);

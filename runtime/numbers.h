@@ -117,6 +117,13 @@ std::string printedNumber(double value);
  */
 std::string format(double value, std::string_view pattern);
 
+/**
+ * A number text in the region's separator with "." in its place: numbers in
+ * files read the same in every region. Under "," "22,641509" -> "22.641509";
+ * under "." the text is returned as it is.
+ */
+std::string withPoint(std::string_view text);
+
 /** Removes leading and trailing blanks (code 32) only. */
 std::string trim(std::string_view text);
 

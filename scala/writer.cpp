@@ -2,17 +2,10 @@
 
 #include "numbers.h"
 
-#include <algorithm>
-
 namespace scala {
 
-std::string withPoint(std::string text) {
-    std::replace(text.begin(), text.end(), runtime::decimalSeparator(), '.');
-    return text;
-}
-
 std::string centsText(double cents) {
-    return withPoint(runtime::format(cents, "0.000000"));
+    return runtime::withPoint(runtime::format(cents, "0.000000"));
 }
 
 namespace {

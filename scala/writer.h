@@ -10,13 +10,6 @@
 
 namespace scala {
 
-/**
- * A number text from runtime (written with the region's separator) with "."
- * in its place: numbers in files read the same in every region. Under ","
- * "22,641509" -> "22.641509"; under "." the text is returned as it is.
- */
-std::string withPoint(std::string text);
-
 /** A pitch as a whole ratio, written "n/d": {3, 2} -> "3/2". */
 struct Ratio {
     std::int64_t numerator = 1;

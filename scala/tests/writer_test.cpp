@@ -87,7 +87,7 @@ TEST(WithPoint, TakesOnlyTheRegionsSeparator) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const runtime::testing::ScopedSeparator separator(c.separator);
-        EXPECT_EQ(scala::withPoint(c.text), c.expected);
+        EXPECT_EQ(runtime::withPoint(c.text), c.expected);
     }
 }
 
