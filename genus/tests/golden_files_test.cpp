@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 // Beside this file: the build passes sources by their full path.
 std::string goldenPath(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
+    return (std::filesystem::path(KOMA_GOLDEN_DIR) / name).string();
 }
 
 bool updatingGoldens() {
