@@ -68,11 +68,13 @@ QStringList pageFooter(int page, int pages, const FretTemplate& drawing) {
     const QString number = QString::fromStdString(runtime::numberToText(page)) +
                            QStringLiteral(" / ") +
                            QString::fromStdString(runtime::numberToText(pages));
+    // The percentage is part of the text: Turkish writes "%100", English "100%". arg() fills
+    // only the lowest marker, %1, so the "%10" inside "%100" stays as written.
     return {QString::fromStdString(drawing.source),
             QCoreApplication::translate("mirefa::TemplatePdf",
-                                        "Sayfa %1 · Gerçek boyut: %2 ölçekle yazdırın, çubuk "
+                                        "Sayfa %1 · Gerçek boyut: %100 ölçekle yazdırın, çubuk "
                                         "100 mm olmalı.")
-                .arg(number, QStringLiteral("%100")),
+                .arg(number),
             QCoreApplication::translate("mirefa::TemplatePdf",
                                         "Komşu sayfaları artı işaretleri üst üste gelecek biçimde "
                                         "birleştirin.")};

@@ -277,8 +277,7 @@ TEST_F(GoldenFiles, TableTemplateAndPrintout) {
                           QString::fromStdString(name));
     };
     // The table has "." whatever the region; the template and the printout write the geometry
-    // with the region's separator. No English printout yet: its footer says "print at %100
-    // scale", the Turkish way of writing the percentage.
+    // with the region's separator.
     const Case cases[] = {
         {"table, Turkish", Language::Turkish, ',', csv, "frets_tr.csv"},
         {"table, English", Language::English, '.', csv, "frets_en.csv"},
@@ -287,6 +286,7 @@ TEST_F(GoldenFiles, TableTemplateAndPrintout) {
         {"template, English, '.'", Language::English, '.', svg, "template_en_point.svg"},
         {"printout, Turkish, ','", Language::Turkish, ',', pdf, "printout_tr_comma.txt"},
         {"printout, Turkish, '.'", Language::Turkish, '.', pdf, "printout_tr_point.txt"},
+        {"printout, English, '.'", Language::English, '.', pdf, "printout_en_point.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

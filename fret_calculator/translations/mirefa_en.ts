@@ -492,8 +492,8 @@ Folder: %3</translation>
 <context>
     <name>mirefa::TemplatePdf</name>
     <message>
-        <source>Sayfa %1 · Gerçek boyut: %2 ölçekle yazdırın, çubuk 100 mm olmalı.</source>
-        <translation>Page %1 · Actual size: print at %2 scale; the bar must measure 100 mm.</translation>
+        <source>Sayfa %1 · Gerçek boyut: %100 ölçekle yazdırın, çubuk 100 mm olmalı.</source>
+        <translation>Page %1 · Actual size: print at 100% scale; the bar must measure 100 mm.</translation>
     </message>
     <message>
         <source>Komşu sayfaları artı işaretleri üst üste gelecek biçimde birleştirin.</source>
