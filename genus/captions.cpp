@@ -270,8 +270,4 @@ QString noPeriodMessage() {
         "Bu cinsin aralıklarının toplamı 0'dan büyük bir sayı değil; ayar dosyaları yazılamaz.");
 }
 
-QString saveFailedMessage(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("genus", "%1 kaydedilemedi: %2").arg(path, reason);
-}
-
 } // namespace genus

@@ -84,7 +84,5 @@ QString tuningSavedMessage(const QString& paths);
 QString clampedKeysMessage(const QString& count);
 /** A genus whose intervals add up to no number above 0 repeats by no period. */
 QString noPeriodMessage();
-/** A file that could not be saved: its path and the system's reason. */
-QString saveFailedMessage(const QString& path, const QString& reason);
 
 } // namespace genus

@@ -274,22 +274,6 @@
         <translation>Which paper should the template be printed on?</translation>
     </message>
     <message>
-        <source>klasör yok</source>
-        <translation>the folder does not exist</translation>
-    </message>
-    <message>
-        <source>bu ad bir klasörün</source>
-        <translation>this name belongs to a folder</translation>
-    </message>
-    <message>
-        <source>klasöre yazma izni yok</source>
-        <translation>no permission to write to the folder</translation>
-    </message>
-    <message>
-        <source>dosya salt okunur</source>
-        <translation>the file is read-only</translation>
-    </message>
-    <message>
         <source>Perde Konumlarını CSV Olarak Kaydet...</source>
         <translation>Save Fret Positions as CSV...</translation>
     </message>
@@ -304,12 +288,6 @@
     <message>
         <source>perdeler</source>
         <translation>frets</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; dosyası kaydedilemedi: %2.
-Varsa önceki dosya olduğu gibi duruyor.</source>
-        <translation>The file &quot;%1&quot; could not be saved: %2.
-The previous file, if any, is unchanged.</translation>
     </message>
     <message>
         <source>Perde Konumlarını Kaydet</source>

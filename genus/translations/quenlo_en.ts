@@ -164,10 +164,6 @@
         <translation>genera.txt</translation>
     </message>
     <message>
-        <source>%1 kaydedilemedi: %2</source>
-        <translation>%1 could not be saved: %2</translation>
-    </message>
-    <message>
         <source>Ayar dosyaları olarak kaydet...</source>
         <translation>Save as tuning files...</translation>
     </message>
