@@ -21,8 +21,11 @@ using SaveTogetherFailure = SaveFailure;
 
 /**
  * Writes each file beside its target first and puts them in place only when
- * all are written; a file put in place before a later one failed is removed
- * again. So a failure leaves every target as it was (none of a new set).
+ * all are written. An earlier file at a path is moved aside (to a free name in
+ * its folder) before the new one takes its place, and removed once the whole
+ * set is in place. When a later file cannot be placed, the ones already placed
+ * are removed and the earlier files moved back, so after a failure every path
+ * holds what it held before: the earlier file, or nothing.
  */
 std::optional<SaveTogetherFailure> saveTogether(const std::vector<FileToSave>& files);
 

@@ -9,7 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
 #include <type_traits>
+#include <utility>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -114,6 +119,81 @@ TEST_F(Save, FilesThatBelongTogetherAreAllSavedOrNone) {
                                             "\" dosyası kaydedilemedi: bu ad bir klasörün."));
     EXPECT_EQ(contents("x.tun"), "old");
     EXPECT_EQ(entries(), (QStringList{"x.syx", "x.tun"}));
+}
+
+/** Holds the size a file of this process may reach, and back on leaving. */
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // a write past it fails instead
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST_F(Save, ASetThatFailsLateKeepsTheEarlierFilesByteForByte) {
+    // The third file fails after the first two could be put in place: its path is a
+    // folder, or it is larger than the process may write (seen only as its bytes go out).
+    const QByteArray earlierScl("! x.scl\r\nearlier\r\n\0\xff", 20);
+    const QByteArray earlierTun("; earlier\n");
+    struct Case {
+        const char* name;
+        bool folder;
+    };
+    const Case cases[] = {{"the third is a folder", true}, {"the third is too large", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        const auto path = [&](const char* name) { return here.filePath(QString::fromUtf8(name)); };
+        for (const auto& [name, bytes] : {std::pair{"x.scl", earlierScl}, {"x.tun", earlierTun}}) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        if (c.folder) {
+            ASSERT_TRUE(QDir(here.path()).mkdir("x.syx"));
+        }
+        std::optional<platform::SaveTogetherFailure> failure;
+        {
+            const FileSizeLimit limit(c.folder ? RLIM_INFINITY : 1000);
+            failure = platform::saveTogether({{path("x.scl"), "new scl"},
+                                              {path("x.tun"), "new tun"},
+                                              {path("x.syx"), QByteArray(5000, 's')}});
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->path, path("x.syx"));
+        const auto read = [&](const char* name) {
+            QFile file(path(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+        };
+        EXPECT_EQ(read("x.scl"), earlierScl);
+        EXPECT_EQ(read("x.tun"), earlierTun);
+        const QStringList left =
+            QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left, c.folder ? (QStringList{"x.scl", "x.syx", "x.tun"})
+                                 : (QStringList{"x.scl", "x.tun"}));
+    }
+}
+
+TEST_F(Save, ASetReplacesTheEarlierFilesAndLeavesNothingBeside) {
+    put("x.scl", "earlier");
+    ASSERT_FALSE(
+        platform::saveTogether({{dir.filePath("x.scl"), "scl"}, {dir.filePath("x.tun"), "tun"}}));
+    EXPECT_EQ(contents("x.scl"), "scl");
+    EXPECT_EQ(contents("x.tun"), "tun");
+    EXPECT_EQ(entries(), (QStringList{"x.scl", "x.tun"}));
 }
 
 } // namespace
