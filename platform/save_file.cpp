@@ -26,6 +26,13 @@ std::optional<SaveFailure> saveFile(const QString& path,
         file.cancelWriting();
         return std::nullopt;
     }
+    // The commit would put a file in place whose buffered tail failed to go out
+    // (a full disk, a size limit): flush first and keep the earlier file then.
+    if (!file.flush()) {
+        const SaveFailure failure = saveFailure(path, file);
+        file.cancelWriting();
+        return failure;
+    }
     if (!file.commit())
         return saveFailure(path, file);
     return std::nullopt;

@@ -187,6 +187,18 @@ TEST_F(Save, ASetThatFailsLateKeepsTheEarlierFilesByteForByte) {
     }
 }
 
+TEST_F(Save, AFileTooLargeToWriteKeepsTheEarlierOne) {
+    put("a.syx", "earlier");
+    std::optional<platform::SaveFailure> failure;
+    {
+        const FileSizeLimit limit(1000);
+        failure = platform::saveFile(dir.filePath("a.syx"), QByteArray(5000, 's'));
+    }
+    ASSERT_TRUE(failure) << "a cut-off file reported as saved";
+    EXPECT_EQ(contents("a.syx"), "earlier");
+    EXPECT_EQ(entries(), QStringList{"a.syx"});
+}
+
 TEST_F(Save, ASetReplacesTheEarlierFilesAndLeavesNothingBeside) {
     put("x.scl", "earlier");
     ASSERT_FALSE(
