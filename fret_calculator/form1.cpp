@@ -1,16 +1,16 @@
-#include "form1.h"
+#include "fret_calculator/form1.h"
 
-#include "click_label.h"
-#include "fitted_text.h"
-#include "message_box.h"
-#include "neck_drawing.h"
-#include "numbers.h"
-#include "picture_box.h"
-#include "scala_reader.h"
-#include "scale_file.h"
-#include "scroll_keys.h"
-#include "twips.h"
-#include "window_language.h"
+#include "fret_calculator/click_label.h"
+#include "fret_calculator/neck_drawing.h"
+#include "fret_calculator/scale_file.h"
+#include "platform/fitted_text.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "platform/scroll_keys.h"
+#include "platform/twips.h"
+#include "platform/window_language.h"
+#include "runtime/numbers.h"
+#include "scala/reader.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -651,7 +651,7 @@ void Form1::dropEvent(QDropEvent* event) {
 void Form1::GosterSonuclari() {
     if (!C_hesapla_Click())
         return; // the last good results stay shown
-    perde_oran = OndalikDonustur(dizi_eleman);
+    perde_oran = scala::OndalikDonustur(dizi_eleman);
     perde_kopru = PerdeHesapla(perde_oran, m_geometry);
     HS_kaydirma->setEnabled(eleman_sayisi > 0);
     m_exports->setAvailable(eleman_sayisi > 0);

@@ -2,8 +2,8 @@
 // The fret calculator window: the instrument's geometry on the left, the
 // scale and one fret's readouts on the right, the side view along the bottom.
 
-#include "fret_exports.h"
-#include "fret_search.h"
+#include "fret_calculator/fret_exports.h"
+#include "fret_calculator/fret_search.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "fret_csv.h"
+#include "fret_calculator/fret_csv.h"
 
-#include "csv.h"
-#include "numbers.h"
+#include "runtime/csv.h"
+#include "runtime/numbers.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fret table as comma-separated text.
 
-#include "fret_table.h"
+#include "fret_calculator/fret_table.h"
 
 #include <string>
 #include <string_view>

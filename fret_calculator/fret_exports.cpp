@@ -1,13 +1,13 @@
-#include "fret_exports.h"
+#include "fret_calculator/fret_exports.h"
 
-#include "fret_csv.h"
-#include "fret_template.h"
-#include "fret_template_svg.h"
-#include "message_box.h"
-#include "numbers.h"
-#include "save_dialog.h"
-#include "save_file.h"
-#include "template_pdf.h"
+#include "fret_calculator/fret_csv.h"
+#include "fret_calculator/fret_template.h"
+#include "fret_calculator/fret_template_svg.h"
+#include "fret_calculator/template_pdf.h"
+#include "platform/message_box.h"
+#include "platform/save_dialog.h"
+#include "platform/save_file.h"
+#include "runtime/numbers.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,9 +3,9 @@
 // printed as PDF pages. Each is an action in the context menu of the neck
 // picture, with a shortcut on the window.
 
-#include "fret_table.h"
-#include "page_plan.h"
-#include "save_dialog.h"
+#include "fret_calculator/fret_table.h"
+#include "fret_calculator/page_plan.h"
+#include "platform/save_dialog.h"
 
 #include <QObject>
 #include <QString>

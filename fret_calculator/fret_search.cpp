@@ -1,6 +1,6 @@
-#include "fret_search.h"
+#include "fret_calculator/fret_search.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "fret_table.h"
+#include "fret_calculator/fret_table.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 

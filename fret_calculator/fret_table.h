@@ -2,7 +2,7 @@
 // The frets of a scale as the readouts show them, one row per pitch: what the
 // exports write and draw.
 
-#include "fret_search.h"
+#include "fret_calculator/fret_search.h"
 
 #include <optional>
 #include <string>

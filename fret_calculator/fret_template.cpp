@@ -1,6 +1,6 @@
-#include "fret_template.h"
+#include "fret_calculator/fret_template.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // bridge and one line across it per fret, laid out in millimetres for the SVG
 // and the printed pages alike.
 
-#include "fret_table.h"
+#include "fret_calculator/fret_table.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "fret_template_svg.h"
+#include "fret_calculator/fret_template_svg.h"
 
-#include "fret_template.h"
+#include "fret_calculator/fret_template.h"
 
 namespace mirefa {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The fret template as an SVG drawing at true size.
 
-#include "fret_table.h"
-#include "fret_template.h"
+#include "fret_calculator/fret_table.h"
+#include "fret_calculator/fret_template.h"
 
 #include <string>
 #include <string_view>

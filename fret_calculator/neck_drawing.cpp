@@ -1,6 +1,6 @@
-#include "neck_drawing.h"
+#include "fret_calculator/neck_drawing.h"
 
-#include "picture_box.h"
+#include "platform/picture_box.h"
 
 namespace mirefa {
 

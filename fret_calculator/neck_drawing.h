@@ -3,7 +3,7 @@
 // string, frets and the string pressed onto one fret, in millimetres, with
 // the neck along the bottom edge and heights on their own scale.
 
-#include "fret_search.h"
+#include "fret_calculator/fret_search.h"
 
 #include <optional>
 #include <vector>

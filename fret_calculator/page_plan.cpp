@@ -1,4 +1,4 @@
-#include "page_plan.h"
+#include "fret_calculator/page_plan.h"
 
 #include <algorithm>
 #include <cmath>

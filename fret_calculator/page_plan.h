@@ -3,7 +3,7 @@
 // a grid of equal parts that overlap, so that the pages can be laid over each
 // other and taped together.
 
-#include "fret_template.h"
+#include "fret_calculator/fret_template.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "scale_file.h"
+#include "fret_calculator/scale_file.h"
 
-#include "code_page.h"
-#include "numbers.h"
-#include "scala_reader.h"
+#include "platform/code_page.h"
+#include "runtime/numbers.h"
+#include "scala/reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,29 +51,29 @@ QString quoted(const QString& line) {
     return QStringLiteral("\"") + shown + QStringLiteral("\"");
 }
 
-QString reason(const ScalaProblem& p, const QString& text) {
+QString reason(const scala::ScalaProblem& p, const QString& text) {
     switch (p.fault) {
-    case ScalaFault::NoDescription:
+    case scala::ScalaFault::NoDescription:
         return ScaleFile::tr("dosya, tanımlama satırından önce bitiyor.");
-    case ScalaFault::NoCount:
+    case scala::ScalaFault::NoCount:
         return ScaleFile::tr("dosya, perde sayısı satırından önce bitiyor.");
-    case ScalaFault::CountNotWhole:
+    case scala::ScalaFault::CountNotWhole:
         return ScaleFile::tr("perde sayısı bir tam sayı değil: ") + quoted(text);
-    case ScalaFault::CountNegative:
+    case scala::ScalaFault::CountNegative:
         return ScaleFile::tr("perde sayısı sıfırdan küçük olamaz: ") + quoted(text);
-    case ScalaFault::CountTooLarge:
+    case scala::ScalaFault::CountTooLarge:
         return ScaleFile::tr("perde sayısı en çok 32767 olabilir: ") + quoted(text);
-    case ScalaFault::TooFewPitches:
+    case scala::ScalaFault::TooFewPitches:
         return ScaleFile::tr("dosya %1 perde bekleniyorken %2 perdeden sonra bitiyor.")
             .arg(number(p.expected), number(p.found));
-    case ScalaFault::PitchNotValue:
+    case scala::ScalaFault::PitchNotValue:
         return ScaleFile::tr("perde satırı ne sent ne de oran: ") + quoted(text);
-    case ScalaFault::PitchNotPositive:
+    case scala::ScalaFault::PitchNotPositive:
         return ScaleFile::tr("oranın payı ve paydası sıfırdan büyük olmalı: ") + quoted(text);
-    case ScalaFault::PitchOutOfRange:
+    case scala::ScalaFault::PitchOutOfRange:
         return ScaleFile::tr("perde değeri hesaplanamayacak kadar büyük ya da küçük: ") +
                quoted(text);
-    case ScalaFault::PitchCentsComma:
+    case scala::ScalaFault::PitchCentsComma:
         return ScaleFile::tr("sent değeri virgülle değil, noktayla yazılmalı: ") + quoted(text);
     }
     return {};
@@ -116,13 +116,14 @@ ScaleLoad loadScaleBytes(const QByteArray& raw, const QString& fileName) {
     };
 
     ScaleLoad load;
-    const auto read = readScala(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (const auto* problem = std::get_if<ScalaProblem>(&read)) {
+    const auto read =
+        scala::readScala(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (const auto* problem = std::get_if<scala::ScalaProblem>(&read)) {
         const QString where = ScaleFile::tr("Satır %1: ").arg(number(problem->line));
         load.message = unusable(fileName, where + reason(*problem, decode(problem->text)));
         return load;
     }
-    const ScalaFile& file = std::get<ScalaFile>(read);
+    const scala::ScalaFile& file = std::get<scala::ScalaFile>(read);
     LoadedScale scale;
     // A bare "!" names nothing: the file's own name stands in, as for a file without a name line.
     const QString recorded =

@@ -1,6 +1,6 @@
-#include "template_pdf.h"
+#include "fret_calculator/template_pdf.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <QCoreApplication>
 #include <QFont>

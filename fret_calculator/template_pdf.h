@@ -2,7 +2,7 @@
 // The fret template printed at true size: a PDF whose pages, laid over each
 // other by their alignment marks, give the whole template.
 
-#include "page_plan.h"
+#include "fret_calculator/page_plan.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "captioned_label.h"
+#include "genus/captioned_label.h"
 
-#include "control_names.h"
-#include "twips.h"
+#include "platform/control_names.h"
+#include "platform/twips.h"
 
-#include "fitted_text.h"
+#include "platform/fitted_text.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "captions.h"
+#include "genus/captions.h"
 
-#include "columns.h"
-#include "numbers.h"
-#include "player.h"
+#include "genus/columns.h"
+#include "genus/player.h"
+#include "runtime/numbers.h"
 
 #include <QCoreApplication>
 

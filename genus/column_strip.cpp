@@ -1,9 +1,9 @@
-#include "column_strip.h"
+#include "genus/column_strip.h"
 
-#include "captioned_label.h"
-#include "control_names.h"
-#include "scroll_keys.h"
-#include "twips.h"
+#include "genus/captioned_label.h"
+#include "platform/control_names.h"
+#include "platform/scroll_keys.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

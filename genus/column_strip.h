@@ -5,7 +5,7 @@
 // the keyboard comes next to it; until then the column is its texts and its
 // tick, so building many columns costs what the strip shows.
 
-#include "columns.h"
+#include "genus/columns.h"
 
 #include <QFrame>
 #include <QString>

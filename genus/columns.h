@@ -1,7 +1,7 @@
 #pragma once
 // The columns of candidate interval sizes: how many, their value texts and symbols.
 
-#include "symbols.h"
+#include "genus/symbols.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "computation_progress.h"
+#include "genus/computation_progress.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,18 +4,18 @@
 // file or as tuning files) and the whole list can be saved from the list's
 // context menu.
 
-#include "captions.h"
-#include "columns.h"
-#include "computation_progress.h"
-#include "genus_engine.h"
-#include "genus_export.h"
-#include "genus_list_model.h"
-#include "mod_wav.h"
-#include "player.h"
-#include "save_dialog.h"
-#include "sound_output.h"
-#include "symbols.h"
-#include "tone.h"
+#include "genus/captions.h"
+#include "genus/columns.h"
+#include "genus/computation_progress.h"
+#include "genus/genus_engine.h"
+#include "genus/genus_export.h"
+#include "genus/genus_list_model.h"
+#include "genus/mod_wav.h"
+#include "genus/player.h"
+#include "genus/symbols.h"
+#include "genus/tone.h"
+#include "platform/save_dialog.h"
+#include "platform/sound_output.h"
 
 #include <QString>
 #include <QWidget>

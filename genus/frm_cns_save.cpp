@@ -1,19 +1,19 @@
 // Saving from the genus list's context menu: the selected genus as a Scala
 // file or as the tuning files of a synthesizer, and the whole list as text.
 
-#include "frm_cns.h"
+#include "genus/frm_cns.h"
 
-#include "control_names.h"
-#include "genus_export.h"
-#include "genus_list_view.h"
-#include "genus_tuning.h"
-#include "message_box.h"
-#include "numbers.h"
-#include "save_dialog.h"
-#include "save_file.h"
-#include "save_together.h"
-#include "value_text.h"
-#include "window_language.h"
+#include "genus/genus_export.h"
+#include "genus/genus_list_view.h"
+#include "genus/genus_tuning.h"
+#include "genus/value_text.h"
+#include "platform/control_names.h"
+#include "platform/message_box.h"
+#include "platform/save_dialog.h"
+#include "platform/save_file.h"
+#include "platform/save_together.h"
+#include "platform/window_language.h"
+#include "runtime/numbers.h"
 
 #include <QAction>
 #include <QDir>

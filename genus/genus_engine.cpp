@@ -1,8 +1,8 @@
-#include "genus_engine.h"
+#include "genus/genus_engine.h"
 
-#include "list_line.h"
-#include "numbers.h"
-#include "value_text.h"
+#include "genus/list_line.h"
+#include "genus/value_text.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>

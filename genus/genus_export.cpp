@@ -1,10 +1,10 @@
-#include "genus_export.h"
+#include "genus/genus_export.h"
 
-#include "list_line.h"
-#include "numbers.h"
+#include "genus/list_line.h"
+#include "genus/value_text.h"
 #include "runtime/koma.h"
+#include "runtime/numbers.h"
 #include "scala/writer.h"
-#include "value_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Files made of the genera: one genus as a Scala scale, the whole list as text.
 
-#include "genus_engine.h"
+#include "genus/genus_engine.h"
 
 #include <optional>
 #include <string>

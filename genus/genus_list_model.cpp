@@ -1,6 +1,6 @@
-#include "genus_list_model.h"
+#include "genus/genus_list_model.h"
 
-#include "value_text.h"
+#include "genus/value_text.h"
 
 #include <QBrush>
 #include <QColor>

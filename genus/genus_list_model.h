@@ -5,7 +5,7 @@
 // after each addition) is drawn apart and says its exact sum in its tooltip;
 // the list can show only the exact ones.
 
-#include "genus_engine.h"
+#include "genus/genus_engine.h"
 
 #include <QAbstractListModel>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "genus_list_view.h"
+#include "genus/genus_list_view.h"
 
-#include "list_line.h"
+#include "genus/list_line.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "genus_tuning.h"
+#include "genus/genus_tuning.h"
 
 #include "runtime/koma.h"
 

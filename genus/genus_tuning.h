@@ -3,7 +3,7 @@
 // keyboard mapping that puts its tonic on a key, an AnaMark tuning and a MIDI
 // tuning dump, all of the same pitches.
 
-#include "genus_export.h"
+#include "genus/genus_export.h"
 #include "tuning/tuning_files.h"
 
 #include <optional>

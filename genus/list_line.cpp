@@ -1,6 +1,6 @@
-#include "list_line.h"
+#include "genus/list_line.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 namespace genus {
 

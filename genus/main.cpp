@@ -1,9 +1,9 @@
-#include "command_line.h"
-#include "frm_cns.h"
-#include "screen_fit.h"
-#include "window_application.h"
-#include "window_language.h"
-#include "window_runtime.h"
+#include "genus/frm_cns.h"
+#include "platform/screen_fit.h"
+#include "platform/window_application.h"
+#include "platform/window_language.h"
+#include "platform/window_runtime.h"
+#include "runtime/command_line.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "mod_wav.h"
+#include "genus/mod_wav.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cerrno>

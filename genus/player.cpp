@@ -1,7 +1,7 @@
-#include "player.h"
+#include "genus/player.h"
 
+#include "genus/value_text.h"
 #include "runtime/koma.h"
-#include "value_text.h"
 
 #include <cmath>
 

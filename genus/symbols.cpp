@@ -1,4 +1,4 @@
-#include "symbols.h"
+#include "genus/symbols.h"
 
 #include <array>
 

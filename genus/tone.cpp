@@ -1,7 +1,7 @@
-#include "tone.h"
+#include "genus/tone.h"
 
-#include "numbers.h"
-#include "value_text.h"
+#include "genus/value_text.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 

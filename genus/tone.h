@@ -2,7 +2,7 @@
 // One tone of the player: the amplitude envelope, prepared once per duration,
 // and the 16-bit mono samples of a sine tone under it at 44100 per second.
 
-#include "mod_wav.h"
+#include "genus/mod_wav.h"
 
 #include <cstdint>
 #include <string>

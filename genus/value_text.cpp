@@ -1,6 +1,6 @@
-#include "value_text.h"
+#include "genus/value_text.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 

@@ -1,22 +1,23 @@
-#include "form1.h"
+#include "pitch_table/form1.h"
 
-#include "code_page.h"
-#include "fitted_text.h"
-#include "message_box.h"
-#include "numbers.h"
-#include "readout.h"
-#include "save_dialog.h"
-#include "save_file.h"
-#include "save_together.h"
-#include "scala_export.h"
-#include "scroll_keys.h"
-#include "spiral.h"
-#include "staff_drawing.h"
-#include "table_files.h"
-#include "tone.h"
-#include "tuning_export.h"
-#include "twips.h"
-#include "window_language.h"
+#include "pitch_table/import/table_files.h"
+#include "pitch_table/readout.h"
+#include "pitch_table/scala_export.h"
+#include "pitch_table/spiral.h"
+#include "pitch_table/staff_drawing.h"
+#include "pitch_table/tone.h"
+#include "pitch_table/tuning_export.h"
+#include "platform/code_page.h"
+#include "platform/fitted_text.h"
+#include "platform/message_box.h"
+#include "platform/save_dialog.h"
+#include "platform/save_file.h"
+#include "platform/save_together.h"
+#include "platform/scroll_keys.h"
+#include "platform/twips.h"
+#include "platform/window_language.h"
+#include "runtime/koma.h"
+#include "runtime/numbers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -505,7 +506,8 @@ void Form1::play() {
 }
 
 void Form1::setToolTips() {
-    const QString centsPerKoma = QString::fromStdString(runtime::format(1200.0 / 53.0, "0.00"));
+    const QString centsPerKoma =
+        QString::fromStdString(runtime::format(runtime::centsPerKoma, "0.00"));
     Picture1->setToolTip(
         tr("Perde sarmalı: her tur bir oktav (53 koma), tiz perdeler dışta, pest perdeler içte; "
            "kırmızı halka karar sesidir.\n"

@@ -2,13 +2,13 @@
 // Ruvizezo's window: the spiral of the pitch table, the readout of the pitch
 // under the pointer with its notes on a staff, the tonic list and the tone.
 
-#include "picture_box.h"
-#include "pitch_record.h"
-#include "readout.h"
-#include "save_dialog.h"
-#include "sound_output.h"
-#include "spiral.h"
-#include "tone_player.h"
+#include "pitch_table/pitch_record.h"
+#include "pitch_table/readout.h"
+#include "pitch_table/spiral.h"
+#include "pitch_table/tone_player.h"
+#include "platform/picture_box.h"
+#include "platform/save_dialog.h"
+#include "platform/sound_output.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "command_line.h"
-#include "form1.h"
-#include "screen_fit.h"
-#include "window_application.h"
-#include "window_language.h"
-#include "window_runtime.h"
+#include "pitch_table/form1.h"
+#include "platform/screen_fit.h"
+#include "platform/window_application.h"
+#include "platform/window_language.h"
+#include "platform/window_runtime.h"
+#include "runtime/command_line.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 
 #include "runtime/koma.h"
 

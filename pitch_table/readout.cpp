@@ -1,7 +1,7 @@
-#include "readout.h"
+#include "pitch_table/readout.h"
 
-#include "numbers.h"
 #include "runtime/koma.h"
+#include "runtime/numbers.h"
 
 #include <cstdlib>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // The seven lines of the pointer readout and the notes it writes, for the
 // pitch under the pointer. Texts are Windows-1254, as the table holds them.
 
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 
 #include <optional>
 #include <string>

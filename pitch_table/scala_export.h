@@ -2,7 +2,7 @@
 // One octave of the pitch table as a Scala scale: the 53 pitches above a
 // tonic, each in cents with its name after it.
 
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 
 #include "runtime/koma.h"
 

@@ -1,8 +1,8 @@
-#include "spiral.h"
+#include "pitch_table/spiral.h"
 
-#include "numbers.h"
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 #include "runtime/koma.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "staff.h"
+#include "pitch_table/staff.h"
 
 #include <array>
 

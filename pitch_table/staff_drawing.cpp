@@ -1,6 +1,6 @@
-#include "staff_drawing.h"
+#include "pitch_table/staff_drawing.h"
 
-#include "staff.h"
+#include "pitch_table/staff.h"
 
 namespace pitch_table {
 

@@ -2,7 +2,7 @@
 // The staff of the readout: fourteen lines, a treble clef and eighth notes
 // with koma accidentals, copied from the clef picture and the glyph strip.
 
-#include "picture_box.h"
+#include "platform/picture_box.h"
 
 #include <QImage>
 

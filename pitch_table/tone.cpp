@@ -1,6 +1,6 @@
-#include "tone.h"
+#include "pitch_table/tone.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 #include <stdexcept>

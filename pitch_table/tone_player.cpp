@@ -1,6 +1,6 @@
-#include "tone_player.h"
+#include "pitch_table/tone_player.h"
 
-#include "tone.h"
+#include "pitch_table/tone.h"
 
 namespace pitch_table {
 

@@ -2,8 +2,8 @@
 // Plays the tone of a pitch through the desktop's sound output; the image
 // stays with the player while it sounds.
 
-#include "pitch_record.h"
-#include "sound_output.h"
+#include "pitch_table/pitch_record.h"
+#include "platform/sound_output.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "tuning_export.h"
+#include "pitch_table/tuning_export.h"
 
+#include "pitch_table/scala_export.h"
 #include "runtime/koma.h"
-#include "scala_export.h"
 
 #include <algorithm>
 #include <cmath>

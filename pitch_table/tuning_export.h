@@ -3,7 +3,7 @@
 // scale with the files that place it (keyboard mapping, AnaMark tuning, MIDI
 // tuning dump), and the table's own pitches one key each.
 
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 
 #include "tuning/tuning_files.h"
 

@@ -1,4 +1,4 @@
-#include "code_page.h"
+#include "platform/code_page.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "fitted_text.h"
+#include "platform/fitted_text.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "picture_box.h"
+#include "platform/picture_box.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 // text at the screen's resolution); what is read back stays the exact
 // logical picture.
 
-#include "printed_text.h"
+#include "platform/printed_text.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "printed_text.h"
+#include "platform/printed_text.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "pulse_stream.h"
+#include "platform/pulse_stream.h"
 
-#include "tone_feed.h"
+#include "platform/tone_feed.h"
 
 #include <algorithm>
 #include <chrono>

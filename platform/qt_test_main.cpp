@@ -1,8 +1,8 @@
 // Test main for the Qt libraries: the window programs' application object, the default window
 // font and the regional separator from --separator=<c>.
-#include "separator.h"
-#include "window_application.h"
-#include "window_runtime.h"
+#include "platform/window_application.h"
+#include "platform/window_runtime.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "save_dialog.h"
+#include "platform/save_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>

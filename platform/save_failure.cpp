@@ -1,4 +1,4 @@
-#include "save_failure.h"
+#include "platform/save_failure.h"
 
 #include <QCoreApplication>
 #include <QDir>

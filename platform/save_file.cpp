@@ -1,6 +1,6 @@
-#include "save_file.h"
+#include "platform/save_file.h"
 
-#include "save_failure.h"
+#include "platform/save_failure.h"
 
 #include <QSaveFile>
 

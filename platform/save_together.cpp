@@ -1,4 +1,4 @@
-#include "save_together.h"
+#include "platform/save_together.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // Files that only make sense together (a scale and its tunings): all saved, or none.
 
-#include "save_file.h"
+#include "platform/save_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "scroll_keys.h"
+#include "platform/scroll_keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "sound_output.h"
+#include "platform/sound_output.h"
 
-#include "message_box.h"
-#include "tone_feed.h"
+#include "platform/message_box.h"
+#include "platform/tone_feed.h"
 #ifdef KOMA_HAVE_PULSE
-#include "pulse_stream.h"
+#include "platform/pulse_stream.h"
 #endif
 
 #include <QAudioDevice>

@@ -2,7 +2,7 @@
 // What a sound stream plays, shared by the window's thread (which starts and
 // stops tones) and the stream's thread (which reads samples).
 
-#include "sound_output.h"
+#include "platform/sound_output.h"
 
 #include <QByteArray>
 #include <QMutex>

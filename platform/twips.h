@@ -1,7 +1,7 @@
 #pragma once
 // Places controls from twips, the unit of the window layouts (15 to the pixel).
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <QRect>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "window_application.h"
+#include "platform/window_application.h"
 
-#include "message_box.h"
+#include "platform/message_box.h"
 
 #include <exception>
 

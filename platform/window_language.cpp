@@ -1,4 +1,4 @@
-#include "window_language.h"
+#include "platform/window_language.h"
 
 #include <QAction>
 #include <QActionGroup>

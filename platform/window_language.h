@@ -4,7 +4,7 @@
 // program of the suite; the toolkit's own texts (standard dialogs, message box
 // buttons, the text boxes' menus) follow it.
 
-#include "language.h"
+#include "runtime/language.h"
 
 #include <QString>
 

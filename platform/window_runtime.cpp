@@ -1,6 +1,6 @@
-#include "window_runtime.h"
+#include "platform/window_runtime.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <QApplication>
 #include <QLocale>

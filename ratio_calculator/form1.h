@@ -3,12 +3,12 @@
 // distance and ratio, and the list of fractions near their ratio or near a
 // typed fraction.
 
-#include "fraction_input.h"
-#include "fraction_search.h"
-#include "picture_box.h"
-#include "pitch.h"
-#include "row_export.h"
-#include "save_dialog.h"
+#include "platform/picture_box.h"
+#include "platform/save_dialog.h"
+#include "ratio_calculator/fraction_input.h"
+#include "ratio_calculator/fraction_search.h"
+#include "ratio_calculator/pitch.h"
+#include "ratio_calculator/row_export.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "fraction_input.h"
+#include "ratio_calculator/fraction_input.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // What the fraction finder reads from its boxes: the fraction typed as
 // numerator "/" denominator, the tolerance, and the texts it shows.
 
-#include "fraction_search.h"
+#include "ratio_calculator/fraction_search.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "fraction_search.h"
+#include "ratio_calculator/fraction_search.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>

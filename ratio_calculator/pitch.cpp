@@ -1,6 +1,6 @@
-#include "pitch.h"
+#include "ratio_calculator/pitch.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "row_export.h"
+#include "ratio_calculator/row_export.h"
 
-#include "csv.h"
-#include "fraction_input.h"
-#include "numbers.h"
+#include "ratio_calculator/fraction_input.h"
+#include "runtime/csv.h"
+#include "runtime/numbers.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // clipboard, CSV for a file. Rows are rebuilt one by one and handed on in
 // blocks, so a list of fifty million rows never sits in memory as text.
 
-#include "fraction_search.h"
+#include "ratio_calculator/fraction_search.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "dialogue.h"
+#include "ratio_console/dialogue.h"
 
-#include "fields.h"
-#include "fraction_search.h"
-#include "number_reader.h"
+#include "ratio_console/fields.h"
+#include "ratio_console/fraction_search.h"
+#include "ratio_console/number_reader.h"
 
 #include <cmath>
 #include <cstdlib>

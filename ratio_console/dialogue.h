@@ -3,7 +3,7 @@
 // frequency, its ratio to the base in numbers and cents, and the table of
 // fractions near that ratio.
 
-#include "language.h"
+#include "runtime/language.h"
 
 #include <istream>
 #include <ostream>

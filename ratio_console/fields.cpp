@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "ratio_console/fields.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Tolvane: measures frequencies against a base frequency and lists fractions
 // near their ratio. Runs until an interrupt ends it.
 
-#include "command_line.h"
-#include "dialogue.h"
+#include "ratio_console/dialogue.h"
+#include "runtime/command_line.h"
 
 #include <csignal>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "runtime/command_line.h"
 
 #ifndef KOMA_VERSION
 #error "KOMA_VERSION must come from the build"

@@ -2,7 +2,7 @@
 // What every program of the suite answers on its command line: --help,
 // --version and --lang, and a one-line usage for anything it does not take.
 
-#include "language.h"
+#include "runtime/language.h"
 
 #include <optional>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "language.h"
+#include "runtime/language.h"
 
 #include <cstdlib>
 #include <fstream>

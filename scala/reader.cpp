@@ -1,6 +1,6 @@
 #include "scala/reader.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 

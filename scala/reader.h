@@ -78,16 +78,3 @@ Pitch readPitch(std::string_view line);
 std::vector<double> OndalikDonustur(const std::vector<std::string>& dizi_eleman);
 
 } // namespace scala
-
-// Mirefa's window and Quenlo's tests still name the reader by Mirefa's
-// namespace; kept until they name the library's.
-namespace mirefa {
-using scala::OndalikDonustur;
-using scala::Pitch;
-using scala::PitchStatus;
-using scala::readPitch;
-using scala::readScala;
-using scala::ScalaFault;
-using scala::ScalaFile;
-using scala::ScalaProblem;
-} // namespace mirefa

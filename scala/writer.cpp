@@ -1,6 +1,6 @@
 #include "scala/writer.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 namespace scala {
 

@@ -1,4 +1,4 @@
-#include "tuning_files.h"
+#include "tuning/tuning_files.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 // PerdeHesapla, the keystroke in a geometry box that recomputes and redraws, and
 // the loading of a scale with a long description.
-#include "form1.h"
-#include "fret_search.h"
-#include "picture_box.h"
+#include "fret_calculator/form1.h"
+#include "fret_calculator/fret_search.h"
+#include "platform/picture_box.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "form1.h"
+#include "fret_calculator/form1.h"
 
-#include "fret_table.h"
-#include "message_box.h"
-#include "numbers.h"
-#include "picture_box.h"
-#include "separator.h"
-#include "template_pdf.h"
+#include "fret_calculator/fret_table.h"
+#include "fret_calculator/template_pdf.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The window in Turkish and in English: every text translated, the choice
 // kept for the suite, captions whole in both languages.
-#include "form1.h"
+#include "fret_calculator/form1.h"
 
-#include "language.h"
-#include "message_box.h"
-#include "separator.h"
-#include "template_pdf.h"
-#include "translation_checks.h"
-#include "window_language.h"
+#include "fret_calculator/template_pdf.h"
+#include "platform/message_box.h"
+#include "platform/test_support/translation_checks.h"
+#include "platform/window_language.h"
+#include "runtime/language.h"
+#include "runtime/test_support/separator.h"
 
 #include <QAction>
 #include <QApplication>

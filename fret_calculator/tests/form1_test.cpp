@@ -1,9 +1,9 @@
-#include "form1.h"
+#include "fret_calculator/form1.h"
 
-#include "message_box.h"
-#include "picture_box.h"
-#include "separator.h"
-#include "twips.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "runtime/test_support/separator.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "fret_csv.h"
-#include "fret_search.h"
-#include "fret_table.h"
-#include "fret_template.h"
-#include "fret_template_svg.h"
-#include "page_plan.h"
+#include "fret_calculator/fret_csv.h"
+#include "fret_calculator/fret_search.h"
+#include "fret_calculator/fret_table.h"
+#include "fret_calculator/fret_template.h"
+#include "fret_calculator/fret_template_svg.h"
+#include "fret_calculator/page_plan.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <gtest/gtest.h>
 

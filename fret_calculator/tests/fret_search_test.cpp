@@ -1,7 +1,7 @@
-#include "fret_search.h"
+#include "fret_calculator/fret_search.h"
 
-#include "numbers.h"
-#include "separator.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // against files reviewed once by eye. KOMA_UPDATE_GOLDEN=1 rewrites them from
 // what the code makes now.
 
-#include "fret_csv.h"
-#include "fret_search.h"
-#include "fret_table.h"
-#include "fret_template.h"
-#include "fret_template_svg.h"
-#include "page_plan.h"
-#include "separator.h"
-#include "template_pdf.h"
-#include "window_language.h"
+#include "fret_calculator/fret_csv.h"
+#include "fret_calculator/fret_search.h"
+#include "fret_calculator/fret_table.h"
+#include "fret_calculator/fret_template.h"
+#include "fret_calculator/fret_template_svg.h"
+#include "fret_calculator/page_plan.h"
+#include "fret_calculator/template_pdf.h"
+#include "platform/window_language.h"
+#include "runtime/test_support/separator.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "neck_drawing.h"
+#include "fret_calculator/neck_drawing.h"
 
-#include "picture_box.h"
-#include "twips.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 

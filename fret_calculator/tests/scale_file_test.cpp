@@ -1,5 +1,5 @@
+#include "fret_calculator/scale_file.h"
 #include "scala/reader.h"
-#include "scale_file.h"
 
 #include <QDir>
 
@@ -108,7 +108,7 @@ TEST(ScaleFile, GoodFiles) {
         EXPECT_EQ(s.name, QString::fromUtf8(c.shownName));
         EXPECT_EQ(s.description, QString::fromUtf8(c.description));
         EXPECT_EQ(s.eleman_sayisi, static_cast<int>(c.ratios.size()));
-        EXPECT_EQ(mirefa::OndalikDonustur(s.dizi_eleman), c.ratios);
+        EXPECT_EQ(scala::OndalikDonustur(s.dizi_eleman), c.ratios);
         if (c.lastLine) {
             ASSERT_FALSE(s.dizi_eleman.empty());
             EXPECT_EQ(s.dizi_eleman.back(), c.lastLine);

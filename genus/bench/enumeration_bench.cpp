@@ -1,8 +1,8 @@
 // Speed of the genus enumeration: the engine alone and the window's "Hesapla"
 // with the list filled.
-#include "columns.h"
-#include "frm_cns.h"
-#include "genus_engine.h"
+#include "genus/columns.h"
+#include "genus/frm_cns.h"
+#include "genus/genus_engine.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Speed of the column strip: the window's "Oluştur" with 1,000 columns, the
 // window shown, until its events (placing, painting) have run; and scrolling
 // through all of them.
-#include "frm_cns.h"
-#include "sound_output.h"
+#include "genus/frm_cns.h"
+#include "platform/sound_output.h"
 
 #include <QApplication>
 #include <QLineEdit>

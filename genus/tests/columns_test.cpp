@@ -1,8 +1,8 @@
-#include "columns.h"
-#include "numbers.h"
-#include "separator.h"
-#include "symbols.h"
-#include "value_text.h"
+#include "genus/columns.h"
+#include "genus/symbols.h"
+#include "genus/value_text.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "columns.h"
-#include "genus_engine.h"
-#include "list_line.h"
-#include "separator.h"
+#include "genus/columns.h"
+#include "genus/genus_engine.h"
+#include "genus/list_line.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

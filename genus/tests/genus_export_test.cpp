@@ -1,10 +1,10 @@
 // The files made of the genera: a genus as a Scala scale that the fret
 // calculator's reader takes as it is, and the list as text.
 
-#include "columns.h"
-#include "genus_engine.h"
-#include "genus_export.h"
-#include "list_line.h"
+#include "genus/columns.h"
+#include "genus/genus_engine.h"
+#include "genus/genus_export.h"
+#include "genus/list_line.h"
 #include "scala/reader.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +94,13 @@ TEST(ToScl, FretCalculatorReadsTheRunningSumsOfTheKomas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string bytes = toScl(*splitLine(c.line), 440, "x.scl");
-        const auto read = mirefa::readScala(bytes);
-        ASSERT_TRUE(std::holds_alternative<mirefa::ScalaFile>(read));
-        const auto& file = std::get<mirefa::ScalaFile>(read);
+        const auto read = scala::readScala(bytes);
+        ASSERT_TRUE(std::holds_alternative<scala::ScalaFile>(read));
+        const auto& file = std::get<scala::ScalaFile>(read);
         EXPECT_TRUE(file.firstLineIsComment);
         EXPECT_EQ(file.firstLine, "! x.scl");
         ASSERT_EQ(file.eleman_sayisi, static_cast<int>(c.sums.size()));
-        const std::vector<double> ratios = mirefa::OndalikDonustur(file.dizi_eleman);
+        const std::vector<double> ratios = scala::OndalikDonustur(file.dizi_eleman);
         ASSERT_EQ(ratios.size(), c.sums.size());
         for (std::size_t j = 0; j < c.sums.size(); ++j)
             EXPECT_NEAR(ratios[j], std::pow(2.0, c.sums[j] / 53), 1e-9) << j;

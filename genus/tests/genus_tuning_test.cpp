@@ -2,8 +2,8 @@
 // MIDI dump sound the pitches its Scala file lists, with its tonic on the
 // chosen key, and say how many keys the dump could not hold.
 
-#include "genus_export.h"
-#include "genus_tuning.h"
+#include "genus/genus_export.h"
+#include "genus/genus_tuning.h"
 #include "scala/reader.h"
 
 #include <gtest/gtest.h>
@@ -100,10 +100,10 @@ TEST(GenusTuning, EveryFileSoundsTheScalaFilesPitchesWithTheTonicOnTheKey) {
         EXPECT_EQ(files->clamped, c.clamped);
 
         // What a Scala reader makes of the scale: degree d of each repetition of the period.
-        const auto read = mirefa::readScala(files->scl);
-        ASSERT_TRUE(std::holds_alternative<mirefa::ScalaFile>(read));
+        const auto read = scala::readScala(files->scl);
+        ASSERT_TRUE(std::holds_alternative<scala::ScalaFile>(read));
         const std::vector<double> ratios =
-            mirefa::OndalikDonustur(std::get<mirefa::ScalaFile>(read).dizi_eleman);
+            scala::OndalikDonustur(std::get<scala::ScalaFile>(read).dizi_eleman);
         const int size = static_cast<int>(ratios.size());
         ASSERT_EQ(size, static_cast<int>(genus.intervals.size()));
         const auto expectedHz = [&](int k) {

@@ -2,12 +2,12 @@
 // the list as text, one genus as a Scala scale and as tuning files, a tone as
 // WAV. KOMA_UPDATE_GOLDEN=1 rewrites them from what the code makes now.
 
-#include "columns.h"
-#include "genus_engine.h"
-#include "genus_export.h"
-#include "genus_tuning.h"
-#include "mod_wav.h"
-#include "tone.h"
+#include "genus/columns.h"
+#include "genus/genus_engine.h"
+#include "genus/genus_export.h"
+#include "genus/genus_tuning.h"
+#include "genus/mod_wav.h"
+#include "genus/tone.h"
 
 #include <gtest/gtest.h>
 

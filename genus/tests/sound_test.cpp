@@ -1,9 +1,9 @@
-#include "mod_wav.h"
-#include "numbers.h"
-#include "player.h"
-#include "riff_check.h"
-#include "separator.h"
-#include "tone.h"
+#include "genus/mod_wav.h"
+#include "genus/player.h"
+#include "genus/tests/riff_check.h"
+#include "genus/tone.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

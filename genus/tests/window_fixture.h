@@ -2,10 +2,10 @@
 // The genus window under test, with a recording sound output, a counted beep
 // and WAV files in a temporary folder, and the ways a user drives it.
 
-#include "column_strip.h"
-#include "frm_cns.h"
-#include "sound_output.h"
-#include "window_language.h"
+#include "genus/column_strip.h"
+#include "genus/frm_cns.h"
+#include "platform/sound_output.h"
+#include "platform/window_language.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>

@@ -3,10 +3,10 @@
 // included, the step wheel, sizes that cannot sound, whole values in the boxes,
 // the missing sound device and the tooltips.
 
-#include "frm_cns.h"
-#include "list_line.h"
-#include "message_box.h"
-#include "window_fixture.h"
+#include "genus/frm_cns.h"
+#include "genus/list_line.h"
+#include "genus/tests/window_fixture.h"
+#include "platform/message_box.h"
 
 #include <QAction>
 #include <QCheckBox>

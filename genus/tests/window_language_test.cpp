@@ -2,12 +2,12 @@
 // switch in step with the suite's language, the choice kept and read at start,
 // and no caption cut in either language.
 
-#include "captions.h"
-#include "frm_cns.h"
-#include "language.h"
-#include "translation_checks.h"
-#include "window_fixture.h"
-#include "window_language.h"
+#include "genus/captions.h"
+#include "genus/frm_cns.h"
+#include "genus/tests/window_fixture.h"
+#include "platform/test_support/translation_checks.h"
+#include "platform/window_language.h"
+#include "runtime/language.h"
 
 #include <QAbstractButton>
 #include <QAction>

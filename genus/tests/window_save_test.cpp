@@ -2,13 +2,13 @@
 // file that the fret calculator reads or as the tuning files of a synthesizer,
 // and the whole list as text.
 
-#include "frm_cns.h"
-#include "genus_export.h"
-#include "genus_tuning.h"
-#include "list_line.h"
-#include "message_box.h"
+#include "genus/frm_cns.h"
+#include "genus/genus_export.h"
+#include "genus/genus_tuning.h"
+#include "genus/list_line.h"
+#include "genus/tests/window_fixture.h"
+#include "platform/message_box.h"
 #include "scala/reader.h"
-#include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -95,11 +95,11 @@ TEST_F(Saving, LineFourSavesAsAScalaFileTheFretCalculatorOpens) {
     const QByteArray bytes = saved("B-T-T_261.63.scl");
     EXPECT_EQ(bytes, lineFourScl);
 
-    const auto read = mirefa::readScala(bytes.toStdString());
-    ASSERT_TRUE(std::holds_alternative<mirefa::ScalaFile>(read));
-    const auto& file = std::get<mirefa::ScalaFile>(read);
+    const auto read = scala::readScala(bytes.toStdString());
+    ASSERT_TRUE(std::holds_alternative<scala::ScalaFile>(read));
+    const auto& file = std::get<scala::ScalaFile>(read);
     EXPECT_EQ(file.firstLine, "! B-T-T_261.63.scl");
-    const std::vector<double> ratios = mirefa::OndalikDonustur(file.dizi_eleman);
+    const std::vector<double> ratios = scala::OndalikDonustur(file.dizi_eleman);
     const double sums[] = {4, 13, 22};
     ASSERT_EQ(ratios.size(), 3u);
     for (std::size_t j = 0; j < 3; ++j)

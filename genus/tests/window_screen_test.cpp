@@ -1,8 +1,8 @@
 // The window on a laptop's dense screen (run again at 150 % and 200 %).
-#include "frm_cns.h"
+#include "genus/frm_cns.h"
 
-#include "screen_checks.h"
-#include "sound_output.h"
+#include "platform/sound_output.h"
+#include "platform/test_support/screen_checks.h"
 
 #include <gtest/gtest.h>
 

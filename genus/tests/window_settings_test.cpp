@@ -2,12 +2,12 @@
 // the regional separator, settings that can list nothing or cannot sound, and
 // the strip following the keyboard's focus.
 
-#include "frm_cns.h"
-#include "message_box.h"
-#include "numbers.h"
-#include "separator.h"
-#include "twips.h"
-#include "window_fixture.h"
+#include "genus/frm_cns.h"
+#include "genus/tests/window_fixture.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,9 +2,9 @@
 // the keyboard comes next to it: a column reached any way is the same column,
 // in the same place of the tab order.
 
-#include "frm_cns.h"
-#include "twips.h"
-#include "window_fixture.h"
+#include "genus/frm_cns.h"
+#include "genus/tests/window_fixture.h"
+#include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>

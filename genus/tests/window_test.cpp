@@ -1,11 +1,11 @@
-#include "frm_cns.h"
-#include "message_box.h"
-#include "numbers.h"
-#include "riff_check.h"
-#include "separator.h"
-#include "sound_output.h"
-#include "twips.h"
-#include "window_fixture.h"
+#include "genus/frm_cns.h"
+#include "genus/tests/riff_check.h"
+#include "genus/tests/window_fixture.h"
+#include "platform/message_box.h"
+#include "platform/sound_output.h"
+#include "platform/twips.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

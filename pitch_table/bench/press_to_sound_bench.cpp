@@ -1,9 +1,9 @@
 // From a press of Space on the spiral to the moment the tone's first sample goes
 // to the sound stream: building the tone, handing it over, and the stream's next
 // refill. Needs a sound server (the tests' private one will do); skipped without.
-#include "form1.h"
-#include "picture_box.h"
-#include "sound_output.h"
+#include "pitch_table/form1.h"
+#include "platform/picture_box.h"
+#include "platform/sound_output.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

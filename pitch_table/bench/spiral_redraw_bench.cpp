@@ -1,8 +1,8 @@
 // The spiral's full redraw on a 200 % screen: drawn again for a new tonic, then
 // made at the device pixel ratio as the screen shows it. One 60 Hz frame is 16.7 ms.
-#include "form1.h"
-#include "picture_box.h"
-#include "sound_output.h"
+#include "pitch_table/form1.h"
+#include "platform/picture_box.h"
+#include "platform/sound_output.h"
 
 #include <QApplication>
 #include <QListWidget>

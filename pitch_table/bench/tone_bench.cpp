@@ -1,6 +1,6 @@
 // A press waits for the whole tone: six seconds is the longest.
-#include "spiral.h"
-#include "tone.h"
+#include "pitch_table/spiral.h"
+#include "pitch_table/tone.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // readout of every viewed pitch against the tonics, and the tone of every
 // pitch the window would play (a short one: the arithmetic of each frame is
 // the same at any length).
-#include "pitch_record.h"
-#include "readout.h"
-#include "tone.h"
+#include "pitch_table/pitch_record.h"
+#include "pitch_table/readout.h"
+#include "pitch_table/tone.h"
 
 #include <cstddef>
 #include <cstdint>

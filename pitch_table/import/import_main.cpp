@@ -1,8 +1,8 @@
 // Rebuilds the user's pitch table from a workbook laid out as arel.xls.
-#include "command_line.h"
-#include "numbers.h"
-#include "table_files.h"
-#include "workbook_import.h"
+#include "pitch_table/import/table_files.h"
+#include "pitch_table/import/workbook_import.h"
+#include "runtime/command_line.h"
+#include "runtime/numbers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "table_files.h"
+#include "pitch_table/import/table_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "workbook_import.h"
+#include "pitch_table/import/workbook_import.h"
 
-#include "code_page.h"
-#include "numbers.h"
+#include "platform/code_page.h"
+#include "runtime/numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // "arel.xls" (rows 24 to 252, columns L, A, J, I, K, M, N) and writes it as a
 // data file "arel.dat".
 
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 
 #include <stdexcept>
 #include <string>

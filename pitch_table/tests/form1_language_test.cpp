@@ -1,13 +1,13 @@
-#include "form1.h"
+#include "pitch_table/form1.h"
 
-#include "code_page.h"
-#include "language.h"
-#include "message_box.h"
-#include "separator.h"
-#include "sound_output.h"
-#include "spiral.h"
-#include "translation_checks.h"
-#include "window_language.h"
+#include "pitch_table/spiral.h"
+#include "platform/code_page.h"
+#include "platform/message_box.h"
+#include "platform/sound_output.h"
+#include "platform/test_support/translation_checks.h"
+#include "platform/window_language.h"
+#include "runtime/language.h"
+#include "runtime/test_support/separator.h"
 
 #include <QAction>
 #include <QCoreApplication>

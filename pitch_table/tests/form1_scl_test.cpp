@@ -1,7 +1,7 @@
-#include "form1.h"
+#include "pitch_table/form1.h"
 
-#include "message_box.h"
-#include "sound_output.h"
+#include "platform/message_box.h"
+#include "platform/sound_output.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
-#include "form1.h"
+#include "pitch_table/form1.h"
 
-#include "message_box.h"
-#include "screen_fit.h"
-#include "separator.h"
-#include "sound_output.h"
-#include "spiral.h"
-#include "staff.h"
-#include "tone.h"
-#include "window_language.h"
+#include "pitch_table/spiral.h"
+#include "pitch_table/staff.h"
+#include "pitch_table/tone.h"
+#include "platform/message_box.h"
+#include "platform/screen_fit.h"
+#include "platform/sound_output.h"
+#include "platform/window_language.h"
+#include "runtime/test_support/separator.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
-#include "form1.h"
+#include "pitch_table/form1.h"
 
-#include "code_page.h"
-#include "message_box.h"
-#include "scala_export.h"
-#include "sound_output.h"
-#include "tuning_export.h"
-#include "window_language.h"
+#include "pitch_table/scala_export.h"
+#include "pitch_table/tuning_export.h"
+#include "platform/code_page.h"
+#include "platform/message_box.h"
+#include "platform/sound_output.h"
+#include "platform/window_language.h"
 
 #include <QAction>
 #include <QCoreApplication>

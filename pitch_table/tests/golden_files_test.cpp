@@ -3,10 +3,10 @@
 // pitches one key each as .tun and .syx. KOMA_UPDATE_GOLDEN=1 rewrites them
 // from what the code makes now.
 
-#include "code_page.h"
-#include "pitch_record.h"
-#include "scala_export.h"
-#include "tuning_export.h"
+#include "pitch_table/pitch_record.h"
+#include "pitch_table/scala_export.h"
+#include "pitch_table/tuning_export.h"
+#include "platform/code_page.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "pitch_record.h"
-#include "staff.h"
-#include "table_source.h"
-#include "workbook_writer.h"
+#include "pitch_table/pitch_record.h"
+#include "pitch_table/staff.h"
+#include "pitch_table/tools/table_source.h"
+#include "pitch_table/tools/workbook_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "readout.h"
+#include "pitch_table/readout.h"
 
-#include "separator.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "scala_export.h"
+#include "pitch_table/scala_export.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "spiral.h"
-#include "staff.h"
+#include "pitch_table/spiral.h"
+#include "pitch_table/staff.h"
 
 #include <gtest/gtest.h>
 

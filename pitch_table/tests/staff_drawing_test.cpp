@@ -1,5 +1,5 @@
-#include "staff.h"
-#include "staff_drawing.h"
+#include "pitch_table/staff.h"
+#include "pitch_table/staff_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tone.h"
+#include "pitch_table/tone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "tuning_export.h"
+#include "pitch_table/tuning_export.h"
 
-#include "numbers.h"
-#include "scala_export.h"
+#include "pitch_table/scala_export.h"
+#include "runtime/numbers.h"
 
 #include <gtest/gtest.h>
 

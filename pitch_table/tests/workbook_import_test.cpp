@@ -1,9 +1,9 @@
-#include "form1.h"
-#include "table_files.h"
-#include "workbook_import.h"
-#include "workbook_writer.h"
+#include "pitch_table/form1.h"
+#include "pitch_table/import/table_files.h"
+#include "pitch_table/import/workbook_import.h"
+#include "pitch_table/tools/workbook_writer.h"
 
-#include "separator.h"
+#include "runtime/test_support/separator.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 // glyphs@nx.png) for dense screens: every shape at n times its size, except
 // that the finer clef has no staff lines (the window draws them).
 // Usage: draw_pictures [--scale n] <emmentaler-20.otf> <output folder>
-#include "numbers.h"
-#include "staff.h"
+#include "pitch_table/staff.h"
+#include "runtime/numbers.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Writes arel.dat (and arel.xls) from the readable pitch table.
 // Usage: make_arel <arel_table.txt> <output folder>
-#include "table_source.h"
-#include "workbook_writer.h"
+#include "pitch_table/tools/table_source.h"
+#include "pitch_table/tools/workbook_writer.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,7 +1,7 @@
-#include "table_source.h"
+#include "pitch_table/tools/table_source.h"
 
-#include "code_page.h"
-#include "numbers.h"
+#include "platform/code_page.h"
+#include "runtime/numbers.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The readable source of the pitch table (UTF-8, one record a line) and what
 // the generator makes of it.
 
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 
 #include <stdexcept>
 #include <string>

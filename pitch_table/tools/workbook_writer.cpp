@@ -1,6 +1,6 @@
-#include "workbook_writer.h"
+#include "pitch_table/tools/workbook_writer.h"
 
-#include "code_page.h"
+#include "platform/code_page.h"
 
 #include <QString>
 

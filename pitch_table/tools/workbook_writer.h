@@ -2,7 +2,7 @@
 // A minimal Excel 97 (BIFF8) workbook of one worksheet, in its compound-file
 // container: numbers and texts in cells, nothing else.
 
-#include "pitch_record.h"
+#include "pitch_table/pitch_record.h"
 
 #include <map>
 #include <string>

@@ -2,8 +2,8 @@
 // Checks of a window on a dense or small screen, shared by the windows' tests
 // (registered again at 150 % and 200 % with koma_add_scaled_runs).
 
-#include "picture_box.h"
-#include "screen_fit.h"
+#include "platform/picture_box.h"
+#include "platform/screen_fit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

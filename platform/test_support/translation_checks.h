@@ -3,7 +3,7 @@
 // text it shows in Turkish is a source text of its translation files, each
 // translated and finished, and none of the Turkish shows in English.
 
-#include "window_language.h"
+#include "platform/window_language.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "ink_marks.h"
-#include "picture_box.h"
+#include "platform/picture_box.h"
+#include "platform/test_support/ink_marks.h"
 
 #include <QSignalSpy>
 #include <QTest>

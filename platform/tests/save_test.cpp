@@ -1,7 +1,7 @@
-#include "save_dialog.h"
-#include "save_file.h"
-#include "save_together.h"
-#include "window_language.h"
+#include "platform/save_dialog.h"
+#include "platform/save_file.h"
+#include "platform/save_together.h"
+#include "platform/window_language.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "screen_fit.h"
+#include "platform/screen_fit.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "message_box.h"
-#include "sound_output.h"
-#include "wav_fixture.h"
+#include "platform/message_box.h"
+#include "platform/sound_output.h"
+#include "platform/tests/wav_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

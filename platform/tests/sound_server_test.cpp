@@ -1,7 +1,7 @@
 // Plays a tone through the real sound output into the test run's private
 // sound server and records what arrives at the sink.
-#include "sound_output.h"
-#include "wav_fixture.h"
+#include "platform/sound_output.h"
+#include "platform/tests/wav_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

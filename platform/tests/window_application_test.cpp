@@ -1,6 +1,6 @@
-#include "message_box.h"
-#include "numbers.h"
-#include "window_application.h"
+#include "platform/message_box.h"
+#include "platform/window_application.h"
+#include "runtime/numbers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "message_box.h"
-#include "save_failure.h"
-#include "translation_checks.h"
-#include "window_language.h"
+#include "platform/message_box.h"
+#include "platform/save_failure.h"
+#include "platform/test_support/translation_checks.h"
+#include "platform/window_language.h"
 
 #include <QAction>
 #include <QCoreApplication>

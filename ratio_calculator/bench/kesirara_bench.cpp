@@ -1,8 +1,8 @@
 // The fraction search against the literal walk on the worst cases: 9999/10000
 // stops only at F = 9523, so the walk visits almost every candidate.
-#include "fraction_search.h"
-#include "literal_walk.h"
-#include "pitch.h"
+#include "ratio_calculator/fraction_search.h"
+#include "ratio_calculator/pitch.h"
+#include "ratio_calculator/tests/literal_walk.h"
 
 #include <benchmark/benchmark.h>
 

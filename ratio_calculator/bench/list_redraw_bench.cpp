@@ -1,6 +1,6 @@
 // The fraction list's full redraw on a 200 % screen, after the search that fills it most.
-#include "form1.h"
-#include "picture_box.h"
+#include "platform/picture_box.h"
+#include "ratio_calculator/form1.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 // the literal walk. Input: one byte choosing the separator
 // and the search (even: ",", odd: "."; below 128 the fraction button's bound,
 // else the pitch button's), the fraction text, a 0 byte, the tolerance text.
-#include "fraction_input.h"
-#include "fraction_search.h"
-#include "literal_walk.h"
-#include "numbers.h"
-#include "pitch.h"
+#include "ratio_calculator/fraction_input.h"
+#include "ratio_calculator/fraction_search.h"
+#include "ratio_calculator/pitch.h"
+#include "ratio_calculator/tests/literal_walk.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>

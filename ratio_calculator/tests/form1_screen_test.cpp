@@ -1,7 +1,7 @@
 // The window on a laptop's dense screen (run again at 150 % and 200 %).
-#include "form1.h"
+#include "ratio_calculator/form1.h"
 
-#include "screen_checks.h"
+#include "platform/test_support/screen_checks.h"
 
 #include <QLineEdit>
 #include <QPushButton>

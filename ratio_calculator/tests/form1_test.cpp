@@ -1,14 +1,14 @@
-#include "form1.h"
-#include "fraction_input.h"
+#include "ratio_calculator/form1.h"
+#include "ratio_calculator/fraction_input.h"
 
-#include "ink_marks.h"
-#include "message_box.h"
-#include "picture_box.h"
-#include "row_export.h"
-#include "separator.h"
-#include "translation_checks.h"
-#include "twips.h"
-#include "window_language.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "platform/test_support/ink_marks.h"
+#include "platform/test_support/translation_checks.h"
+#include "platform/twips.h"
+#include "platform/window_language.h"
+#include "ratio_calculator/row_export.h"
+#include "runtime/test_support/separator.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "fraction_input.h"
+#include "ratio_calculator/fraction_input.h"
 
-#include "numbers.h"
-#include "separator.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

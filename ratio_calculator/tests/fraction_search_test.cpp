@@ -1,7 +1,7 @@
-#include "fraction_input.h"
-#include "fraction_search.h"
-#include "literal_walk.h"
-#include "pitch.h"
+#include "ratio_calculator/fraction_input.h"
+#include "ratio_calculator/fraction_search.h"
+#include "ratio_calculator/pitch.h"
+#include "ratio_calculator/tests/literal_walk.h"
 
 #include <gtest/gtest.h>
 

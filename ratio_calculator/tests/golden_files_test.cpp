@@ -1,9 +1,9 @@
 // The list as other programs get it, byte for byte against files reviewed once
 // by eye. KOMA_UPDATE_GOLDEN=1 rewrites the files from what the code makes now.
 
-#include "pitch.h"
-#include "row_export.h"
-#include "separator.h"
+#include "ratio_calculator/pitch.h"
+#include "ratio_calculator/row_export.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

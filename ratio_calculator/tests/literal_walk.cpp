@@ -1,6 +1,6 @@
-#include "literal_walk.h"
+#include "ratio_calculator/tests/literal_walk.h"
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The fraction walk exactly as described, candidate by candidate: the
 // reference the fast search is held to.
 
-#include "fraction_search.h"
+#include "ratio_calculator/fraction_search.h"
 
 #include <functional>
 #include <optional>

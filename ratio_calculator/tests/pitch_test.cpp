@@ -1,6 +1,6 @@
-#include "pitch.h"
+#include "ratio_calculator/pitch.h"
 
-#include "separator.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "row_export.h"
+#include "ratio_calculator/row_export.h"
 
-#include "pitch.h"
-#include "separator.h"
+#include "ratio_calculator/pitch.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fraction_search.h"
+#include "ratio_console/fraction_search.h"
 
 #include <benchmark/benchmark.h>
 

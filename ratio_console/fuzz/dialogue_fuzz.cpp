@@ -1,5 +1,5 @@
 // The console dialogue over any byte stream: it must end, whatever it reads.
-#include "dialogue.h"
+#include "ratio_console/dialogue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "dialogue.h"
+#include "ratio_console/dialogue.h"
 
 #include <gtest/gtest.h>
 

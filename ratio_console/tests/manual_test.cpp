@@ -1,7 +1,7 @@
 // The manual's examples are what the program prints: each example that pipes
 // input into tolvane is replayed through the dialogue and compared line by line.
 
-#include "dialogue.h"
+#include "ratio_console/dialogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The number readings and Format on any text, under either separator.
 // Input: one byte choosing the separator (even: ",", odd: "."), then the text;
 // a text with a 0 byte in it is split there into a number and a pattern.
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "separator.h"
+#include "runtime/test_support/separator.h"
 
 #include <string_view>
 

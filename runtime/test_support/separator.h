@@ -1,7 +1,7 @@
 #pragma once
 // Test helpers for the regional decimal separator.
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Test main for the plain C++ libraries: takes --separator=<c> so that ctest
 // can run one executable under both regional separators.
-#include "separator.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

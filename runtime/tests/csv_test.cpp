@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "runtime/csv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "numbers.h"
-#include "separator.h"
+#include "runtime/numbers.h"
+#include "runtime/test_support/separator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The writer under both regional separators (the test runs once under each):
 // the layout every tool's scale files share, and files the reader takes back.
 
+#include "runtime/test_support/separator.h"
 #include "scala/reader.h"
 #include "scala/writer.h"
-#include "separator.h"
 
 #include <gtest/gtest.h>
 

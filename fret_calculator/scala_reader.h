@@ -1,3 +1,0 @@
-#pragma once
-// Kept until the include paths name their library.
-#include "scala/reader.h"
