@@ -599,9 +599,8 @@ void Form1::saveTuning() {
         return;
     }
     const QString title = tr("Ayar dosyaları olarak kaydet");
-    const std::optional<int> key = m_chooseKey(
-        this, title, tr("Karar sesinin çalınacağı MIDI tuşu (60: orta Do):"), defaultKey);
-    if (!key || *key < lowestKey || *key > highestKey)
+    const std::optional<int> key = askTonicKey(title);
+    if (!key)
         return;
     const QString path = m_chooseSaveFile(
         this, {platform::SaveTitle(title),
@@ -621,17 +620,8 @@ void Form1::saveTuning() {
         {base + QStringLiteral(".tun"), QByteArray::fromStdString(files.tun)},
         {base + QStringLiteral(".syx"),
          QByteArray::fromStdString(tuning::bytesText(files.syx.bytes))}};
-    if (!saveAll(out))
-        return;
-    QStringList names;
-    for (const OutFile& f : out)
-        names << QFileInfo(f.path).fileName();
-    QString message = tr("Kaydedildi: %1.").arg(names.join(QStringLiteral(", ")));
-    if (files.syx.clamped != 0)
-        message += '\n' + tr("%1 tuşun frekansı bir MIDI ayarının tutabildiğinin dışında: "
-                             ".syx dosyasında en yakın sınıra çekildi.")
-                              .arg(text(files.syx.clamped));
-    platform::showMessage(this, message);
+    if (saveAll(out))
+        platform::showMessage(this, savedMessage(out, {}, files.syx.clamped));
 }
 
 void Form1::saveTableTuning() {
@@ -640,9 +630,8 @@ void Form1::saveTableTuning() {
         return;
     const QString tonicName = List1->selectedItems().front()->text().trimmed();
     const QString title = tr("Tablonun perdeleri tuşlara");
-    const std::optional<int> key = m_chooseKey(
-        this, title, tr("Karar sesinin çalınacağı MIDI tuşu (60: orta Do):"), defaultKey);
-    if (!key || *key < lowestKey || *key > highestKey)
+    const std::optional<int> key = askTonicKey(title);
+    if (!key)
         return;
     const QString path = m_chooseSaveFile(
         this, {platform::SaveTitle(title),
@@ -657,19 +646,36 @@ void Form1::saveTableTuning() {
         {base + QStringLiteral(".tun"), QByteArray::fromStdString(files.tun)},
         {base + QStringLiteral(".syx"),
          QByteArray::fromStdString(tuning::bytesText(files.syx.bytes))}};
-    if (!saveAll(out))
-        return;
-    QString message = tr("Kaydedildi: %1.")
-                          .arg(QFileInfo(out[0].path).fileName() + QStringLiteral(", ") +
-                               QFileInfo(out[1].path).fileName());
-    message +=
-        '\n' + tr("Tablonun perdeleri %1 ile %2 arasındaki tuşlarda; öteki tuşlar olağan ayarında.")
-                   .arg(text(files.firstKey), text(files.lastKey));
-    if (files.syx.clamped != 0)
+    if (saveAll(out))
+        platform::showMessage(
+            this, savedMessage(out,
+                               tr("Tablonun perdeleri %1 ile %2 arasındaki tuşlarda; öteki "
+                                  "tuşlar olağan ayarında.")
+                                   .arg(text(files.firstKey), text(files.lastKey)),
+                               files.syx.clamped));
+}
+
+std::optional<int> Form1::askTonicKey(const QString& title) {
+    const std::optional<int> key = m_chooseKey(
+        this, title, tr("Karar sesinin çalınacağı MIDI tuşu (60: orta Do):"), defaultKey);
+    if (!key || *key < lowestKey || *key > highestKey)
+        return std::nullopt;
+    return key;
+}
+
+QString Form1::savedMessage(const std::vector<OutFile>& files, const QString& note,
+                            int clamped) const {
+    QStringList names;
+    for (const OutFile& f : files)
+        names << QFileInfo(f.path).fileName();
+    QString message = tr("Kaydedildi: %1.").arg(names.join(QStringLiteral(", ")));
+    if (!note.isEmpty())
+        message += '\n' + note;
+    if (clamped != 0)
         message += '\n' + tr("%1 tuşun frekansı bir MIDI ayarının tutabildiğinin dışında: "
                              ".syx dosyasında en yakın sınıra çekildi.")
-                              .arg(text(files.syx.clamped));
-    platform::showMessage(this, message);
+                              .arg(text(clamped));
+    return message;
 }
 
 bool Form1::saveAll(const std::vector<OutFile>& files) {

@@ -92,6 +92,10 @@ private:
         QByteArray bytes;
     };
     bool saveAll(const std::vector<OutFile>& files);
+    /** The key the tonic is to sound on, asked under `title`; nothing when cancelled. */
+    std::optional<int> askTonicKey(const QString& title);
+    /** "Kaydedildi: a.tun, a.syx." and, each on a line of its own, `note` and the clamped keys. */
+    QString savedMessage(const std::vector<OutFile>& files, const QString& note, int clamped) const;
 
     std::unique_ptr<platform::SoundOutput> m_ownSound;
     platform::SoundOutput* m_sound;
