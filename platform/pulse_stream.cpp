@@ -49,17 +49,6 @@ std::unique_ptr<PulseStream> PulseStream::open(std::shared_ptr<ToneFeed> feed, i
         s->m_failed = true;
     if (pa_threaded_mainloop_start(s->m_loop) < 0)
         return nullptr;
-    // Ahead of busy programs where the system allows it (as sound programs ask); else as is.
-    pa_threaded_mainloop_lock(s->m_loop);
-    pa_threaded_mainloop_once_unlocked(
-        s->m_loop,
-        [](pa_threaded_mainloop*, void*) {
-            sched_param param{};
-            param.sched_priority = sched_get_priority_min(SCHED_FIFO);
-            pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param);
-        },
-        nullptr);
-    pa_threaded_mainloop_unlock(s->m_loop);
     return s;
 }
 
@@ -84,6 +73,13 @@ PulseStream::~PulseStream() {
 // Runs in the main loop's thread, as do the other callbacks.
 void PulseStream::onContextState(pa_context* context, void* self) {
     auto* s = static_cast<PulseStream*>(self);
+    if (!s->m_scheduled) {
+        // Ahead of busy programs where the system allows it (as sound programs ask); else as is.
+        s->m_scheduled = true;
+        sched_param param{};
+        param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+        pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param);
+    }
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         s->startStream();

@@ -59,6 +59,7 @@ private:
     std::atomic<int> m_bufferMs{0};
     std::atomic<bool> m_failed{false};
     std::atomic<bool> m_ready{false};
+    bool m_scheduled = false; ///< the main loop's thread asked for its priority
 };
 
 } // namespace platform

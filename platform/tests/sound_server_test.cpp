@@ -128,7 +128,8 @@ struct Take {
     QByteArray raw;              ///< what the sink's monitor recorded
     std::vector<Stream> playing; ///< the server's streams while the tone played
     bool ended = false;          ///< the output said the sound was over
-    int startBufferMs = 0;       ///< what the output's stream held at the press
+    int freshBufferMs = 0;       ///< what the output's stream asked for when it was made
+    int startBufferMs = 0;       ///< what it held at the press (more if it ran dry meanwhile)
     int endBufferMs = 0;         ///< and after the tone
     long worstWakeMs = 0;        ///< the machine's worst late wake-up meanwhile
 };
@@ -153,6 +154,7 @@ Take playAndRecord(const QString& sink, const QByteArray& image) {
         const BusyCores loads;
         // The program opens its stream at its start, well before the first press.
         platform::AudioSinkOutput out;
+        take.freshBufferMs = out.bufferMs();
         QTest::qWait(300);
         take.startBufferMs = out.bufferMs();
         out.play(image);
@@ -194,14 +196,13 @@ TEST(SoundServer, aToneArrivesWholeAtTheSink) {
     // stream learns to hold more; the next takes must then play whole.
     Take take;
     std::size_t first = 0, last = 0, gap = 0;
+    bool freshIsShort = false;
     std::vector<double> s;
     for (int attempt = 1; attempt <= 3; ++attempt) {
         take = playAndRecord(sink, image);
         ASSERT_FALSE(take.raw.isEmpty()) << "the recorder did not start";
-        if (attempt == 1) {
-            EXPECT_EQ(take.startBufferMs, platform::AudioSinkOutput::streamBufferMs)
-                << "a fresh program starts with the short buffer";
-        }
+        if (attempt == 1)
+            freshIsShort = take.freshBufferMs == platform::AudioSinkOutput::streamBufferMs;
         s = samplesOf(take.raw);
         // The tone is where the signal is loud.
         first = s.size();
@@ -225,6 +226,7 @@ TEST(SoundServer, aToneArrivesWholeAtTheSink) {
                         << "wake-up: " << take.worstWakeMs << " ms, its buffer " << take.endBufferMs
                         << " ms)";
     EXPECT_TRUE(take.ended) << "the sound did not end";
+    EXPECT_TRUE(freshIsShort) << "a fresh program's stream does not start with the short buffer";
     // While it plays, its stream holds no more than it asked for ahead of the sink.
     ASSERT_FALSE(take.playing.empty());
     EXPECT_LE(take.endBufferMs, platform::AudioSinkOutput::maxStreamBufferMs);
