@@ -39,26 +39,10 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-const char* className(TemplateLineKind kind) {
-    switch (kind) {
-    case TemplateLineKind::edge:
-        return "edge";
-    case TemplateLineKind::nut:
-        return "nut";
-    case TemplateLineKind::bridge:
-        return "bridge";
-    case TemplateLineKind::fret:
-        return "fret";
-    case TemplateLineKind::scaleBar:
-        return "scale-bar";
-    }
-    return "";
-}
-
 void writeLines(std::string& out, const FretTemplate& t) {
     for (const TemplateLine& l : t.lines) {
         out += "<line class=\"";
-        out += className(l.kind);
+        out += templateLineName(l.kind);
         out += '"';
         if (l.kind == TemplateLineKind::fret)
             out += " id=\"fret-" + std::to_string(l.fret) + '"';
@@ -80,6 +64,22 @@ void writeTexts(std::string& out, const FretTemplate& t) {
 }
 
 } // namespace
+
+const char* templateLineName(TemplateLineKind kind) {
+    switch (kind) {
+    case TemplateLineKind::edge:
+        return "edge";
+    case TemplateLineKind::nut:
+        return "nut";
+    case TemplateLineKind::bridge:
+        return "bridge";
+    case TemplateLineKind::fret:
+        return "fret";
+    case TemplateLineKind::scaleBar:
+        return "scale-bar";
+    }
+    return "";
+}
 
 std::string fretTemplateSvg(const std::vector<FretRow>& rows, const Geometry& g,
                             std::string_view title, std::string_view scaleFile,

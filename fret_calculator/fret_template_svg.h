@@ -10,6 +10,9 @@
 
 namespace mirefa {
 
+/** A template line's kind as the drawing names it: its class in the SVG ("fret", "scale-bar"). */
+const char* templateLineName(TemplateLineKind kind);
+
 /**
  * An SVG document (UTF-8) of the template of fretTemplate with a scale bar
  * below it. One user unit is one millimetre and x is the distance from the

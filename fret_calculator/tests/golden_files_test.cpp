@@ -71,25 +71,9 @@ std::string mm(double value) {
     return fileDecimals(value);
 }
 
-const char* kindName(TemplateLineKind kind) {
-    switch (kind) {
-    case TemplateLineKind::edge:
-        return "edge";
-    case TemplateLineKind::nut:
-        return "nut";
-    case TemplateLineKind::bridge:
-        return "bridge";
-    case TemplateLineKind::fret:
-        return "fret";
-    case TemplateLineKind::scaleBar:
-        return "scale-bar";
-    }
-    return "?";
-}
-
 void dumpDrawing(std::ostringstream& out, const FretTemplate& t, const std::string& indent) {
     for (const TemplateLine& l : t.lines)
-        out << indent << "line " << kindName(l.kind)
+        out << indent << "line " << templateLineName(l.kind)
             << (l.kind == TemplateLineKind::fret ? " " + std::to_string(l.fret) : std::string())
             << ": " << mm(l.x1) << " " << mm(l.y1) << " to " << mm(l.x2) << " " << mm(l.y2)
             << " width " << mm(l.width) << "\n";
