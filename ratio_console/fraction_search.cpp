@@ -1,5 +1,7 @@
 #include "ratio_console/fraction_search.h"
 
+#include "runtime/portable_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -103,7 +105,7 @@ bool are_coprime(std::int32_t p, std::int32_t q) {
 }
 
 float centsOf(float x) {
-    return static_cast<float>(std::log(static_cast<double>(x)) * 1200.0 / kLn2);
+    return static_cast<float>(runtime::log(static_cast<double>(x)) * 1200.0 / kLn2);
 }
 
 SearchEnd search_fractions(float x, float stopTolerance, float filterTolerance, RowSink& sink) {

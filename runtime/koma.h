@@ -5,7 +5,7 @@
 // bit whichever tool made it: k x 1200 / 53 and k x (1200 / 53) differ in
 // the last bit for some k, as do 2^(1/53) squared and 2^(2/53).
 
-#include <cmath>
+#include "runtime/portable_math.h"
 
 namespace runtime {
 
@@ -25,7 +25,7 @@ inline double centsOfKomas(double komas) {
 
 /** The frequency ratio of k komas, 2^(k / 53): 1 -> 1.0131641... (one koma), 53 -> 2. */
 inline double ratioOfKomas(double komas) {
-    return std::pow(2.0, komas / komasPerOctave);
+    return runtime::pow(2.0, komas / komasPerOctave);
 }
 
 } // namespace runtime

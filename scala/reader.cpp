@@ -1,6 +1,7 @@
 #include "scala/reader.h"
 
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <cmath>
 
@@ -87,7 +88,7 @@ Pitch readPitch(std::string_view line) {
         const double cents = readNumber(line.substr(start, fractionEnd - start));
         // 10^(v log10(2) / 1200) in doubles loses the last bit (1200.0 would give
         // 1.9999999999999998); 2^(v / 1200) is the same value rounded once.
-        const double ratio = std::pow(2.0, cents / 1200.0);
+        const double ratio = runtime::pow(2.0, cents / 1200.0);
         if (!std::isfinite(cents) || !std::isfinite(ratio) || !(ratio > 0)) {
             pitch.status = PitchStatus::OutOfRange;
             return pitch;

@@ -1,5 +1,7 @@
 #include "tuning/tuning_files.h"
 
+#include "runtime/portable_math.h"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -81,7 +83,7 @@ KeyFrequencies keyFrequencies(const Scale& scale, const Mapping& mapping) {
     KeyFrequencies keys{};
     for (int k = 0; k < 128; ++k) {
         const double cents = degreeCents(scale, k - mapping.firstDegreeKey) - reference;
-        keys[std::size_t(k)] = mapping.referenceHz * std::exp2(cents / 1200.0);
+        keys[std::size_t(k)] = mapping.referenceHz * runtime::exp2(cents / 1200.0);
     }
     return keys;
 }
@@ -111,7 +113,7 @@ std::string anamarkTun(const KeyFrequencies& keys, const std::string& name) {
     for (int k = 0; k < 128; ++k) {
         const double hz = keys[std::size_t(k)];
         cents[std::size_t(k)] =
-            hz > 0 && std::isfinite(hz) ? 1200.0 * std::log2(hz / writtenBaseHz) : 100.0 * k;
+            hz > 0 && std::isfinite(hz) ? 1200.0 * runtime::log2(hz / writtenBaseHz) : 100.0 * k;
     }
     std::string text = "; " + name + "\n; AnaMark tuning: each key's cents above " +
                        fixed(writtenBaseHz, 10) + " Hz\n[Tuning]\n";
@@ -134,7 +136,7 @@ BulkDump mtsBulkDump(const KeyFrequencies& keys, const std::string& name, int pr
     constexpr int topFraction = 16382;
     for (int k = 0; k < 128; ++k) {
         const double hz = keys[std::size_t(k)];
-        const double semitones = 12.0 * std::log2(hz / key0Hz);
+        const double semitones = 12.0 * runtime::log2(hz / key0Hz);
         int semitone = 0;
         int fraction = 0;
         if (!(hz > 0) || !(semitones >= 0)) {
