@@ -1,6 +1,7 @@
 #include "genus/mod_wav.h"
 
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -54,7 +55,7 @@ std::uint8_t fnBayt(std::int32_t v, std::int16_t k) {
 }
 
 void sbWavBaslik(ByteBuffer& buffer, std::int32_t rate, std::int16_t bits, std::int16_t mode) {
-    g_pi = 4 * std::atan(1.0);
+    g_pi = runtime::pi; // 4 x atan(1), the same bits
     buffer.assign(44, 0);
     putText(buffer, 0, "RIFF");
     putText(buffer, 8, "WAVE");

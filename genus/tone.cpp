@@ -2,6 +2,7 @@
 
 #include "genus/value_text.h"
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <cmath>
 
@@ -57,7 +58,8 @@ void ToneSynth::buildTone(double f, ByteBuffer& wavData) const {
     const double pi = wavPi();
     const double w = (pi + pi) * f / 44100 / 2;
     for (std::int32_t i = 0; i <= dataLen - 1; i += 2) {
-        const double sample = std::sin(i * w) * 32767 * envelope[static_cast<std::size_t>(i / 2)];
+        const double sample =
+            runtime::sin(i * w) * 32767 * envelope[static_cast<std::size_t>(i / 2)];
         // A frequency beyond every real number has no tone: silence rather than a failure.
         const std::int32_t v = std::isfinite(sample) ? runtime::toInt32(sample) : 0;
         wavData[44 + static_cast<std::size_t>(i)] = fnBayt(v, 0);

@@ -3,6 +3,7 @@
 #include "pitch_table/pitch_record.h"
 #include "runtime/koma.h"
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <cmath>
 
@@ -29,10 +30,10 @@ std::vector<SpiralStep> spiralSteps() {
         const float theta1 = static_cast<float>(i * 3.1416 * 2 / runtime::komasPerOctave);
         const float theta2 = static_cast<float>((i + 1) * 3.1416 * 2 / runtime::komasPerOctave);
         const float r2 = r - 0.5f;
-        const int x1 = runtime::toInt16(std::sin(double(theta1)) * r);
-        const int y1 = runtime::toInt16(std::cos(double(theta1)) * r);
-        const int x2 = runtime::toInt16(std::sin(double(theta2)) * r2);
-        const int y2 = runtime::toInt16(std::cos(double(theta2)) * r2);
+        const int x1 = runtime::toInt16(runtime::sin(double(theta1)) * r);
+        const int y1 = runtime::toInt16(runtime::cos(double(theta1)) * r);
+        const int x2 = runtime::toInt16(runtime::sin(double(theta2)) * r2);
+        const int y2 = runtime::toInt16(runtime::cos(double(theta2)) * r2);
         // The natural steps of the outer turn, and index 62 on the ray of index 9.
         const bool ray =
             i == 0 || i == 9 || i == 18 || i == 22 || i == 31 || i == 40 || i == 44 || i == 53;

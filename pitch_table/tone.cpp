@@ -1,6 +1,7 @@
 #include "pitch_table/tone.h"
 
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -13,7 +14,7 @@ constexpr const char* headerTemplate =
     "46464952000000004556415720746D6600000010000200010000AC440002B1100010000461746164";
 
 std::uint16_t sample(double wave) {
-    return static_cast<std::uint16_t>(runtime::toInt16(std::pow(wave, 3) * 32767));
+    return static_cast<std::uint16_t>(runtime::toInt16(runtime::pow(wave, 3) * 32767));
 }
 
 } // namespace
@@ -40,8 +41,8 @@ std::vector<std::uint32_t> toneWords(float frequency, std::int32_t frames) {
     words[10] = static_cast<std::uint32_t>(4 * frames);
     const double omega = angularStep(frequency);
     for (std::int32_t j = 12; j <= frames + 11; ++j) {
-        const double s = std::sin(omega * j);
-        const double k = std::cos(omega * j);
+        const double s = runtime::sin(omega * j);
+        const double k = runtime::cos(omega * j);
         words[static_cast<std::size_t>(j - 1)] = std::uint32_t(sample(k)) | std::uint32_t(sample(s))
                                                                                 << 16;
     }

@@ -2,6 +2,7 @@
 
 #include "pitch_table/scala_export.h"
 #include "runtime/koma.h"
+#include "runtime/portable_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ OctaveTuning octaveTuning(const PitchTable& table, int tonic, int key, std::stri
 }
 
 double usualKeyHz(int key) {
-    return tuning::key0Hz * std::exp2(key / 12.0);
+    return tuning::key0Hz * runtime::exp2(key / 12.0);
 }
 
 TableTuning tableTuning(const PitchTable& table, int first, int key, const std::string& name) {

@@ -13,6 +13,7 @@
 #include "ratio_calculator/fraction_input.h"
 #include "ratio_calculator/row_export.h"
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <QAction>
 #include <QApplication>
@@ -756,10 +757,10 @@ void Form1::setToolTips() {
 void Form1::Command1_Click() {
     centadim = centStep();
     bazfrekans = baseFrequency(centadim);
-    const double a440 = std::pow(double{centadim}, 6900.0) * double{bazfrekans};
+    const double a440 = runtime::pow(double{centadim}, 6900.0) * double{bazfrekans};
     platform::showMessage(this, fromStd(runtime::numberToText(a440)));
     const double cents =
-        (std::log(a440) - std::log(double{bazfrekans})) / std::log(double{centadim});
+        (runtime::log(a440) - runtime::log(double{bazfrekans})) / runtime::log(double{centadim});
     platform::showMessage(this, fromStd(runtime::numberToText(cents)));
 }
 

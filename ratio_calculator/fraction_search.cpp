@@ -1,6 +1,7 @@
 #include "ratio_calculator/fraction_search.h"
 
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,19 +13,19 @@
 namespace bexaro {
 
 CentErrorRule fractionCentError(float ratio, float centadim) {
-    const double lnRatio = std::log(double{ratio});
-    const double lnStep = std::log(double{centadim});
+    const double lnRatio = runtime::log(double{ratio});
+    const double lnStep = runtime::log(double{centadim});
     return [lnRatio, lnStep](float deger) {
-        return runtime::toInt16(std::fabs(lnRatio - std::log(double{deger})) / lnStep);
+        return runtime::toInt16(std::fabs(lnRatio - runtime::log(double{deger})) / lnStep);
     };
 }
 
 CentErrorRule pitchCentError(float herz1, float midicent0, float bazfrekans, float centadim) {
-    const double lnBase = std::log(double{bazfrekans});
-    const double lnStep = std::log(double{centadim});
+    const double lnBase = runtime::log(double{bazfrekans});
+    const double lnStep = runtime::log(double{centadim});
     return [=](float deger) {
         const float below = static_cast<float>(double{herz1} / double{deger});
-        const float position = static_cast<float>((std::log(double{below}) - lnBase) / lnStep);
+        const float position = static_cast<float>((runtime::log(double{below}) - lnBase) / lnStep);
         return runtime::toInt16(std::fabs(double{position} - double{midicent0}));
     };
 }

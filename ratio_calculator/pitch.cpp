@@ -1,6 +1,7 @@
 #include "ratio_calculator/pitch.h"
 
 #include "runtime/numbers.h"
+#include "runtime/portable_math.h"
 
 #include <cmath>
 
@@ -31,11 +32,11 @@ Notalar kaynakton() {
 }
 
 float centStep() {
-    return static_cast<float>(std::pow(2.0, 1.0 / 1200.0));
+    return static_cast<float>(runtime::pow(2.0, 1.0 / 1200.0));
 }
 
 float baseFrequency(float centadim) {
-    return static_cast<float>(440.0 / std::pow(static_cast<double>(centadim), 6900.0));
+    return static_cast<float>(440.0 / runtime::pow(static_cast<double>(centadim), 6900.0));
 }
 
 float sliderPosition(int semitones, int cents) {
@@ -49,7 +50,8 @@ std::int16_t nearestNote(float midicent) {
 }
 
 float frequencyOf(float midicent, float centadim, float bazfrekans) {
-    return static_cast<float>(std::pow(double{centadim}, double{midicent}) * double{bazfrekans});
+    return static_cast<float>(runtime::pow(double{centadim}, double{midicent}) *
+                              double{bazfrekans});
 }
 
 PitchTexts pitchTexts(const Notalar& notalar, float midicent, std::int16_t midino, float herz) {
