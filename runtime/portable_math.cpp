@@ -1,5 +1,6 @@
 #include "runtime/portable_math.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,7 +9,7 @@
 // 106 bits) and rounded to double once at the end. Exact products come from
 // Veltkamp's split, not from a fused multiply-add, whose software fallbacks
 // differ between C libraries. Only exact library operations are used: frexp,
-// ldexp, nearbyint, floor, fabs.
+// ldexp, floor, fabs.
 
 namespace runtime {
 
@@ -62,6 +63,18 @@ Dd add(Dd a, double b) {
 
 Dd neg(Dd a) {
     return {-a.hi, -a.lo};
+}
+
+// The nearest whole number, halves to even, for |v| < 2^51: the library's
+// nearbyint is a call that reads the rounding mode, too slow for every sample.
+double roundToWhole(double v) {
+    constexpr double shifter = 0x1.8p52;
+    return (v + shifter) - shifter;
+}
+
+// v 2^k for -1022 <= k <= 1023, as ldexp gives it where v 2^k is normal.
+double timesPowerOf2(double v, int k) {
+    return v * std::bit_cast<double>(static_cast<std::uint64_t>(1023 + k) << 52);
 }
 
 Dd mul(Dd a, Dd b) {
@@ -167,8 +180,10 @@ double scaleRound(Dd v, int k) {
         v = {2 * v.hi, 2 * v.lo};
         --k;
     }
+    if (k > 1023)
+        return std::numeric_limits<double>::infinity();
     if (k >= -1022)
-        return std::ldexp(v.hi + v.lo, k);
+        return timesPowerOf2(v.hi + v.lo, k);
     if (k < -1076)
         return 0.0;
     // In units of 2^-1022 the subnormal grid is the grid of [1, 2).
@@ -187,7 +202,7 @@ double exp2Of(Dd u) {
         return std::numeric_limits<double>::infinity();
     if (u.hi < -1080)
         return 0.0;
-    const double k = std::nearbyint(u.hi * 64);
+    const double k = roundToWhole(u.hi * 64);
     const Dd f = add(u, -k / 64);
     const auto steps = static_cast<std::int64_t>(k);
     const std::int64_t j = steps & 63;
@@ -241,16 +256,69 @@ struct LogTable {
 // ln c + 2 atanh((m - c) / (m + c)), c = 1 + j / 64 nearest m.
 Dd logMantissa(double x, int& e) {
     static const LogTable table;
-    double m = std::frexp(x, &e);
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biased = static_cast<int>(bits >> 52); // x > 0: no sign bit
+    double m = 0;
+    if (biased == 0) {
+        m = std::frexp(x, &e); // subnormal
+    } else {
+        e = biased - 1022;
+        m = std::bit_cast<double>((bits & 0xfffffffffffffull) | 0x3fe0000000000000ull);
+    }
     if (m < 0x1.6a09e667f3bcdp-1) {
         m *= 2;
         --e;
     }
-    const double j = std::nearbyint((m - 1) * 64);
+    const double j = roundToWhole((m - 1) * 64);
     const double c = 1 + j / 64;
     // m - c is exact; |s| < 1/128 leaves nine terms.
     const Dd s = div({m - c, 0}, twoSum(m, c));
     return add(table.value[static_cast<int>(j) + 19], twiceAtanh(s, 9, 5));
+}
+
+// The quick way to ln x for a normal x > 0: ln x = e ln 2 + ln c + 2 atanh(s)
+// as in logMantissa, with only the leading terms in double-double. The result
+// has about 64 good bits; when that is not enough to know its rounding, false
+// is returned and the long way decides.
+bool logQuick(double x, double& result) {
+    static const LogTable table;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased == 0)
+        return false;
+    int e = biased - 1022;
+    double m = std::bit_cast<double>((bits & 0xfffffffffffffull) | 0x3fe0000000000000ull);
+    if (m < 0x1.6a09e667f3bcdp-1) {
+        m *= 2;
+        --e;
+    }
+    const double j = roundToWhole((m - 1) * 64);
+    const double c = 1 + j / 64;
+    const double u = m - c; // exact
+    const Dd den = twoSum(m, c);
+    // s = u / (m + c) to about 106 bits: one correction step.
+    const double sh = u / den.hi;
+    const Dd p = twoProd(sh, den.hi);
+    const double sl = ((u - p.hi) - p.lo - sh * den.lo) / den.hi;
+    const double s2 = sh * sh;
+    const double poly = 2 * sh * s2 * (1.0 / 3 + s2 * (0.2 + s2 * (1.0 / 7 + s2 * (1.0 / 9))));
+    // ln 2 with a head of 37 bits, so that e times it is exact.
+    constexpr double ln2Head = 0x1.62e42fefa0000p-1;
+    constexpr double ln2Rest = 0x1.cf79abc9e3b3ap-40;
+    constexpr double ln2Rest2 = -0x1.ff0342542fc33p-94;
+    const double ed = e;
+    const double a = ed * ln2Head;
+    const Dd& lc = table.value[static_cast<int>(j) + 19];
+    const Dd ab = twoSum(a, lc.hi);
+    const Dd abc = twoSum(ab.hi, 2 * sh);
+    const double small =
+        ab.lo + abc.lo + (ed * ln2Rest + (lc.lo + (2 * sl + poly))) + ed * ln2Rest2;
+    const Dd v = fastTwoSum(abc.hi, small);
+    const double bound = (std::fabs(a) + std::fabs(lc.hi)) * 0x1p-90 + std::fabs(sh) * 0x1p-62;
+    if (v.hi + (v.lo + bound) != v.hi + (v.lo - bound))
+        return false;
+    result = v.hi;
+    return true;
 }
 
 Dd lnOf(double x) {
@@ -308,7 +376,7 @@ Dd reduce(double x, int& quadrant) {
         return {x, 0};
     }
     if (ax < 0x1p22) {
-        const double k = std::nearbyint(x * 0x1.45f306dc9c883p-1);
+        const double k = roundToWhole(x * 0x1.45f306dc9c883p-1);
         double t = x - k * halfPiPiece[0];
         double lo = 0;
         for (int i = 1; i < 4; ++i) {
@@ -418,7 +486,7 @@ struct SinCosTable {
 // (about one time in a thousand) false is returned and the series decide.
 bool sinCosQuick(Dd r, bool cosine, double& result) {
     static const SinCosTable table;
-    const double fi = std::nearbyint(r.hi * 64);
+    const double fi = roundToWhole(r.hi * 64);
     const int i = static_cast<int>(std::fabs(fi));
     const double sign = fi < 0 ? -1.0 : 1.0;
     const double d = r.hi - fi / 64; // exact
@@ -495,6 +563,9 @@ double log(double x) {
         return -std::numeric_limits<double>::infinity();
     if (!(x > 0))
         return (x - x) / (x - x);
+    double quick = 0;
+    if (logQuick(x, quick))
+        return quick;
     const Dd v = lnOf(x);
     return v.hi + v.lo;
 }
