@@ -116,7 +116,7 @@ void komaRatios(const Call& call) {
                  runtime::komasPerOctave);
 }
 
-// Cents as a scale file or a tuning file holds them: every hundredth of a cent
+// Cents as a scale file or a tuning file holds them: every twentieth of a cent
 // within +-12000, then random cents within +-100000, and 2^(cents / 1200) both
 // as Scala's pow and as the tuning files' exp2.
 void cents(const Call& call) {
