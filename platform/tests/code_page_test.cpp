@@ -1,5 +1,7 @@
 #include "platform/code_page.h"
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 TEST(Windows1254, turkishLettersBothWays) {
@@ -19,12 +21,22 @@ TEST(Windows1254, turkishLettersBothWays) {
         EXPECT_EQ(platform::fromWindows1254(c.bytes), QString::fromUtf8(c.utf8));
         EXPECT_EQ(platform::toWindows1254(QString::fromUtf8(c.utf8)), c.bytes);
     }
-    // Every byte survives the round trip but those the code page leaves undefined.
+    // Every byte survives the round trip, the five the code page leaves open too.
     for (int b = 0; b < 256; ++b) {
-        if (b == 0x81 || b == 0x8D || b == 0x8E || b == 0x8F || b == 0x90 || b == 0x9D || b == 0x9E)
-            continue;
         const QByteArray one(1, char(b));
         EXPECT_EQ(platform::toWindows1254(platform::fromWindows1254(one)), one) << b;
     }
     EXPECT_EQ(platform::toWindows1254(QString::fromUtf8("ж")), QByteArray("?"));
+}
+
+// The table is the suite's own (a toolkit without ICU has no such codec);
+// where the toolkit has one, both read every byte alike.
+TEST(Windows1254, readsEveryByteAsTheToolkitsCodecDoes) {
+    QStringDecoder toolkit("windows-1254");
+    if (!toolkit.isValid())
+        GTEST_SKIP() << "this toolkit has no Windows-1254 codec to compare with";
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, char(b));
+        EXPECT_EQ(platform::fromWindows1254(one), toolkit(one)) << b;
+    }
 }
