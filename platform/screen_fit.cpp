@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,7 +53,9 @@ QSize sizeOnScreen(QSize window, QRect available, QMargins frame) {
 }
 
 QIcon programIcon() {
-    if (QGuiApplication::desktopFileName().isEmpty())
+    // Without the SVG plugin (the Windows build) the window keeps the icon in the program's file.
+    if (QGuiApplication::desktopFileName().isEmpty() ||
+        !QImageReader::supportedImageFormats().contains("svg"))
         return QIcon();
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QGuiApplication::desktopFileName()));
 }

@@ -21,8 +21,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#ifndef _WIN32
 #include <pthread.h>
 #include <sched.h>
+#endif
 
 namespace platform {
 
@@ -229,6 +231,7 @@ AudioSinkOutput::AudioSinkOutput(QObject* parent)
     m_thread->setObjectName("sound stream");
     m_host->moveToThread(m_thread);
     m_thread->start(QThread::TimeCriticalPriority);
+#ifndef _WIN32
     // Ahead of busy programs where the system allows it (as sound programs ask); else as is.
     QMetaObject::invokeMethod(
         m_host,
@@ -238,6 +241,7 @@ AudioSinkOutput::AudioSinkOutput(QObject* parent)
             pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param);
         },
         Qt::QueuedConnection);
+#endif
     ensureStream(usualFormat());
 }
 

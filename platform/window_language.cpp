@@ -25,10 +25,12 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
     return translators;
 }
 
-void install(const QString& file, const QString& folder = QString()) {
+bool install(const QString& file, const QString& folder = QString()) {
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator.get()))
-        installed().push_back(std::move(translator));
+    if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    installed().push_back(std::move(translator));
+    return true;
 }
 
 QSettings suiteSettings() {
@@ -55,7 +57,12 @@ void setLanguage(Language language) {
     installed().clear();
     current() = language;
     if (language == Language::Turkish) {
-        install(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // The Windows build brings the toolkit's Turkish beside the programs.
+        const QString beside =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        if (!install(QStringLiteral("qtbase_tr"), beside))
+            install(QStringLiteral("qtbase_tr"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     } else {
         const QString program = QCoreApplication::applicationName().toLower();
         install(QStringLiteral(":/i18n/%1_en").arg(program));

@@ -1,5 +1,7 @@
 #include "platform/window_runtime.h"
 
+#include "platform/bundled_fonts.h"
+
 #include "runtime/numbers.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@ void startWindowRuntime() {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() < 128)
         runtime::setDecimalSeparator(char(point.at(0).unicode()));
+    loadBundledFonts();
     QApplication::setFont(defaultWindowFont());
 }
 

@@ -14,7 +14,9 @@
 #include <type_traits>
 #include <utility>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -121,9 +123,21 @@ TEST_F(Save, FilesThatBelongTogetherAreAllSavedOrNone) {
     EXPECT_EQ(entries(), (QStringList{"x.syx", "x.tun"}));
 }
 
+#ifdef _WIN32
+// Windows has no limit on the size a process may write: the cases that need
+// one run only elsewhere.
+class FileSizeLimit {
+public:
+    static constexpr bool available = false;
+    static constexpr long long none = -1;
+    explicit FileSizeLimit(long long) {}
+};
+#else
 /** Holds the size a file of this process may reach, and back on leaving. */
 class FileSizeLimit {
 public:
+    static constexpr bool available = true;
+    static constexpr rlim_t none = RLIM_INFINITY;
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &m_before);
         m_signal = std::signal(SIGXFSZ, SIG_IGN); // a write past it fails instead
@@ -142,6 +156,7 @@ private:
     rlimit m_before{};
     void (*m_signal)(int) = nullptr;
 };
+#endif
 
 TEST_F(Save, ASetThatFailsLateKeepsTheEarlierFilesByteForByte) {
     // The third file fails after the first two could be put in place: its path is a
@@ -155,6 +170,8 @@ TEST_F(Save, ASetThatFailsLateKeepsTheEarlierFilesByteForByte) {
     const Case cases[] = {{"the third is a folder", true}, {"the third is too large", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!c.folder && !FileSizeLimit::available)
+            continue;
         QTemporaryDir here;
         const auto path = [&](const char* name) { return here.filePath(QString::fromUtf8(name)); };
         for (const auto& [name, bytes] : {std::pair{"x.scl", earlierScl}, {"x.tun", earlierTun}}) {
@@ -167,7 +184,7 @@ TEST_F(Save, ASetThatFailsLateKeepsTheEarlierFilesByteForByte) {
         }
         std::optional<platform::SaveTogetherFailure> failure;
         {
-            const FileSizeLimit limit(c.folder ? RLIM_INFINITY : 1000);
+            const FileSizeLimit limit(c.folder ? FileSizeLimit::none : 1000);
             failure = platform::saveTogether({{path("x.scl"), "new scl"},
                                               {path("x.tun"), "new tun"},
                                               {path("x.syx"), QByteArray(5000, 's')}});
@@ -188,6 +205,8 @@ TEST_F(Save, ASetThatFailsLateKeepsTheEarlierFilesByteForByte) {
 }
 
 TEST_F(Save, AFileTooLargeToWriteKeepsTheEarlierOne) {
+    if (!FileSizeLimit::available)
+        GTEST_SKIP() << "Windows cannot limit the size a process may write";
     put("a.syx", "earlier");
     std::optional<platform::SaveFailure> failure;
     {

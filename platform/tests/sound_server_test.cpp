@@ -2,6 +2,7 @@
 // sound server and records what arrives at the sink.
 #include "platform/sound_output.h"
 #include "platform/tests/wav_fixture.h"
+#include "runtime/test_support/wine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -181,12 +182,20 @@ Take playAndRecord(const QString& sink, const QByteArray& image) {
     return take;
 }
 
+// Under Wine the stream goes through Windows' sound interface, which the
+// host's recorder of the private server cannot be pointed at.
+const char* noServerReason() {
+    return runtime::testing::underWine()
+               ? "under Wine: the host's sound recorder cannot hear the Windows sound path"
+               : "no private sound server (run the tests with ./koma test)";
+}
+
 } // namespace
 
 TEST(SoundServer, aToneArrivesWholeAtTheSink) {
     const QString sink = qEnvironmentVariable("KOMA_TEST_SINK");
     if (sink.isEmpty())
-        GTEST_SKIP() << "no private sound server (run the tests with ./koma test)";
+        GTEST_SKIP() << noServerReason();
 
     const double seconds = 1.0;
     const QByteArray image = platform::testing::toneImage(440, seconds);
@@ -254,7 +263,7 @@ TEST(SoundServer, aToneArrivesWholeAtTheSink) {
 
 TEST(SoundServer, stopEndsTheSoundAtOnce) {
     if (qEnvironmentVariable("KOMA_TEST_SINK").isEmpty())
-        GTEST_SKIP() << "no private sound server (run the tests with ./koma test)";
+        GTEST_SKIP() << noServerReason();
     platform::AudioSinkOutput out;
     out.play(platform::testing::toneImage(440, 5));
     QTest::qWait(200);
@@ -269,7 +278,7 @@ TEST(SoundServer, stopEndsTheSoundAtOnce) {
 
 TEST(SoundServer, everyPlayGoesIntoTheOneStream) {
     if (qEnvironmentVariable("KOMA_TEST_SINK").isEmpty())
-        GTEST_SKIP() << "no private sound server (run the tests with ./koma test)";
+        GTEST_SKIP() << noServerReason();
     const std::size_t before = streams().size();
     platform::AudioSinkOutput out;
     out.play(platform::testing::toneImage(440, 0.3));
@@ -294,7 +303,7 @@ TEST(SoundServer, everyPlayGoesIntoTheOneStream) {
 // A sound server that starts after the program (a desktop still logging in).
 TEST(SoundServer, aServerThatComesLaterIsFoundAtTheNextPlay) {
     if (qEnvironmentVariable("KOMA_TEST_SINK").isEmpty())
-        GTEST_SKIP() << "no private sound server (run the tests with ./koma test)";
+        GTEST_SKIP() << noServerReason();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString socket = dir.filePath("native");
