@@ -99,7 +99,12 @@ int fnWavYaz(const std::filesystem::path& folder, const std::string& name,
     const ByteBuffer buffer = riffFile(image);
     const std::filesystem::path path = folder / (name + ".WAV");
     errno = 0;
+#ifdef _WIN32
+    // Windows names files in UTF-16: a folder with Turkish letters opens only so.
+    std::FILE* file = _wfopen(path.c_str(), L"wb");
+#else
     std::FILE* file = std::fopen(path.c_str(), "wb");
+#endif
     if (file == nullptr)
         return errno != 0 ? errno : EIO;
     int error = 0;

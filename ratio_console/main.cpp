@@ -12,7 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -22,6 +30,20 @@ volatile std::sig_atomic_t g_errorOnTerminal = 0;
 // The notices of the run's language, also set before the handlers.
 const tolvane::DialogueTexts* g_texts = &tolvane::dialogueTexts(runtime::Language::Turkish);
 
+#ifdef _WIN32
+void writeAll(const char* text, std::size_t length) {
+    const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
+    while (length > 0) {
+        DWORD written = 0;
+        if (!::WriteFile(error, text, static_cast<DWORD>(length), &written, nullptr) ||
+            written == 0) {
+            return;
+        }
+        text += written;
+        length -= written;
+    }
+}
+#else
 void writeAll(const char* text, std::size_t length) {
     while (length > 0) {
         const ssize_t written = ::write(STDERR_FILENO, text, length);
@@ -32,16 +54,12 @@ void writeAll(const char* text, std::size_t length) {
         length -= static_cast<std::size_t>(written);
     }
 }
+#endif
 
-// Only write and _exit in here: the interrupt may land in the middle of any
-// stream operation, so nothing buffered is touched and nothing is flushed.
-extern "C" void abortOnEvent(int signal) {
-    std::string_view notice = g_texts->menuClose;
-    if (signal == SIGINT) {
-        notice = g_texts->controlC;
-    } else if (signal == SIGQUIT) {
-        notice = g_texts->controlBreak;
-    }
+// Writes the notice and ends the process with `status`. Only raw writes in
+// here: the interrupt may land in the middle of any stream operation, so
+// nothing buffered is touched and nothing is flushed.
+[[noreturn]] void endWithNotice(std::string_view notice, int status) {
     // One write where it fits, so the notice is not torn apart by other output.
     char line[128];
     std::size_t length = 0;
@@ -53,7 +71,47 @@ extern "C" void abortOnEvent(int signal) {
     }
     line[length++] = '\n';
     writeAll(line, length);
-    ::_exit(128 + signal);
+#ifdef _WIN32
+    ::ExitProcess(static_cast<UINT>(status));
+#else
+    ::_exit(status);
+#endif
+}
+
+#ifdef _WIN32
+// Windows sends Ctrl+C, Ctrl+Break and the console window's closing as
+// console events, on a thread of their own; the exit statuses are those of
+// the matching signals elsewhere.
+BOOL WINAPI abortOnEvent(DWORD event) {
+    switch (event) {
+    case CTRL_C_EVENT:
+        endWithNotice(g_texts->controlC, 128 + SIGINT);
+    case CTRL_BREAK_EVENT:
+        endWithNotice(g_texts->controlBreak, 128 + 3);
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        endWithNotice(g_texts->menuClose, 128 + 1);
+    default:
+        return FALSE;
+    }
+}
+
+void installInterruptHandlers(const tolvane::DialogueTexts& texts) {
+    g_texts = &texts;
+    DWORD mode = 0;
+    g_errorOnTerminal = ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) ? 1 : 0;
+    ::SetConsoleCtrlHandler(abortOnEvent, TRUE);
+}
+#else
+extern "C" void abortOnEvent(int signal) {
+    std::string_view notice = g_texts->menuClose;
+    if (signal == SIGINT) {
+        notice = g_texts->controlC;
+    } else if (signal == SIGQUIT) {
+        notice = g_texts->controlBreak;
+    }
+    endWithNotice(notice, 128 + signal);
 }
 
 void installInterruptHandlers(const tolvane::DialogueTexts& texts) {
@@ -76,6 +134,7 @@ void installInterruptHandlers(const tolvane::DialogueTexts& texts) {
         }
     }
 }
+#endif
 
 const runtime::ProgramInfo program{
     "tolvane",
@@ -92,6 +151,10 @@ const runtime::ProgramInfo program{
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The texts are UTF-8 (Turkish letters); a console shows its own code page otherwise.
+    ::SetConsoleOutputCP(CP_UTF8);
+#endif
     const std::optional<runtime::Language> saved = runtime::savedLanguage();
     runtime::StartOptions options;
     if (const auto status =

@@ -14,6 +14,14 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace runtime {
 
 namespace {
@@ -160,6 +168,13 @@ char separatorOfLanguage(std::string_view localeName) {
 } // namespace
 
 char systemDecimalSeparator() {
+#ifdef _WIN32
+    // The regional settings of the user, as the control panel shows them.
+    wchar_t point[4] = {};
+    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, 4) == 2 &&
+        point[0] > 0 && point[0] < 128)
+        return static_cast<char>(point[0]);
+#endif
     try {
         const std::locale system("");
         return std::use_facet<std::numpunct<char>>(system).decimal_point();

@@ -33,16 +33,24 @@ public:
 
 private:
     void set(const char* value) {
+#ifdef _WIN32
+        _putenv_s(m_name, value); // an empty value removes it
+#else
         if (*value == '\0')
             unsetenv(m_name);
         else
             setenv(m_name, value, 1);
+#endif
     }
     const char* m_name;
     std::optional<std::string> m_old;
 };
 
 TEST(Separator, SystemSeparatorFollowsTheLanguageOfTheFirstSetVariable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows gives the separator of the user's regional settings, not of these "
+                    "variables";
+#endif
     // Most of these locales are not installed on a build machine: the
     // language decides then.
     struct Case {
