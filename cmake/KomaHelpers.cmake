@@ -43,13 +43,13 @@ function(koma_add_test name)
 endfunction()
 
 # koma_windows_test_folders(<test> <config folder> <data folder>)
-# On Windows the settings and data live under the application data folders:
-# each test run gets its own there too (Wine hands these variables through).
+# On Windows the settings live under %APPDATA%, which Wine sets itself: the
+# test mains make KOMA_TEST_APPDATA the run's own (runtime/test_support/wine.h).
 function(koma_windows_test_folders test config data)
   if(NOT WIN32)
     return()
   endif()
-  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "APPDATA=${config};LOCALAPPDATA=${data}")
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "KOMA_TEST_APPDATA=${config}")
 endfunction()
 
 # koma_windows_program(<target> <Name> [CONSOLE])

@@ -33,6 +33,8 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Koma Suite")
 set(CPACK_PACKAGE_FILE_NAME koma-suite-${PROJECT_VERSION}-setup)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The programs without their debug sections (the build folder keeps them).
+set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME "Koma Suite ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "Koma Suite")
 # A 64-bit installer, in Unicode (the Turkish letters of the texts).
@@ -48,27 +50,32 @@ set(CPACK_PACKAGE_EXECUTABLES tolvane Tolvane bexaro Bexaro quenlo Quenlo mirefa
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY bin)
 # .scl files open in Mirefa. The uninstaller takes this away again, with the
 # suite's settings and the tones Quenlo wrote (the user's saved files stay).
+# CPack reads these texts twice: each backslash and quote is escaped once more.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
-  WriteRegStr SHCTX "Software\Classes\.scl" "" "KomaSuite.ScalaScale"
-  WriteRegStr SHCTX "Software\Classes\KomaSuite.ScalaScale" "" "Scala scale"
-  WriteRegStr SHCTX "Software\Classes\KomaSuite.ScalaScale\DefaultIcon" "" "$INSTDIR\bin\mirefa.exe,0"
-  WriteRegStr SHCTX "Software\Classes\KomaSuite.ScalaScale\shell\open\command" "" '"$INSTDIR\bin\mirefa.exe" "%1"'
+  WriteRegStr SHCTX \"Software\\Classes\\.scl\" \"\" \"KomaSuite.ScalaScale\"
+  WriteRegStr SHCTX \"Software\\Classes\\KomaSuite.ScalaScale\" \"\" \"Scala scale\"
+  WriteRegStr SHCTX \"Software\\Classes\\KomaSuite.ScalaScale\\DefaultIcon\" \"\" \"$INSTDIR\\bin\\mirefa.exe,0\"
+  WriteRegStr SHCTX \"Software\\Classes\\KomaSuite.ScalaScale\\shell\\open\\command\" \"\" '\"$INSTDIR\\bin\\mirefa.exe\" \"%1\"'
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 ]=])
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
-  ReadRegStr $0 SHCTX "Software\Classes\.scl" ""
-  StrCmp $0 "KomaSuite.ScalaScale" 0 +2
-    DeleteRegKey SHCTX "Software\Classes\.scl"
-  DeleteRegKey SHCTX "Software\Classes\KomaSuite.ScalaScale"
-  DeleteRegKey /ifempty SHCTX "Software\Koma Suite"
+  ReadRegStr $0 SHCTX \"Software\\Classes\\.scl\" \"\"
+  StrCmp $0 \"KomaSuite.ScalaScale\" 0 +2
+    DeleteRegKey SHCTX \"Software\\Classes\\.scl\"
+  DeleteRegKey SHCTX \"Software\\Classes\\KomaSuite.ScalaScale\"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
   ReadEnvStr $1 APPDATA
-  StrCmp $1 "" +3
-    RMDir /r "$1\KomaSuite"
-    RMDir /r "$1\Quenlo"
+  StrCmp $1 \"\" +3
+    RMDir /r \"$1\\KomaSuite\"
+    RMDir /r \"$1\\Quenlo\"
   ReadEnvStr $1 LOCALAPPDATA
-  StrCmp $1 "" +2
-    RMDir /r "$1\KomaSuite"
+  StrCmp $1 \"\" +2
+    RMDir /r \"$1\\KomaSuite\"
+]=])
+# The template removes its own key under the vendor's only after the commands
+# above; this runs after that, so the vendor's key goes too.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA [=[
+  DeleteRegKey /ifempty SHCTX \"Software\\Koma Suite\"
 ]=])
 
 include(CPack)

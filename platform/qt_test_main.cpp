@@ -4,11 +4,13 @@
 #include "platform/window_application.h"
 #include "platform/window_runtime.h"
 #include "runtime/test_support/separator.h"
+#include "runtime/test_support/wine.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    runtime::testing::takeTestAppData();
     platform::WindowApplication app(argc, argv);
     platform::loadBundledFonts();
     QApplication::setFont(platform::defaultWindowFont());

@@ -77,7 +77,7 @@ if [ ! -f "$prefix/lib/cmake/Qt6Multimedia/Qt6MultimediaConfig.cmake" ]; then
     # host's ShaderTools package (nothing of it is linked). The toolchain file
     # names the Media Foundation libraries.
     "$prefix/bin/qt-cmake" -S "$multimedia" -B "$work/build-qtmultimedia" "${common[@]}" \
-        -DCMAKE_CXX_FLAGS="-I$lower" -DFEATURE_spatialaudio=OFF \
+        -DCMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES="$lower" -DFEATURE_spatialaudio=OFF \
         -DQt6ShaderTools_DIR="$host_cmake/Qt6ShaderTools"
     nice cmake --build "$work/build-qtmultimedia" -j "$jobs"
     cmake --install "$work/build-qtmultimedia"

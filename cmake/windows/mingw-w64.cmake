@@ -12,6 +12,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# No interprocedural register allocation: Windows' object files let the linker
+# take any copy of a template function that several libraries instantiate
+# (std::mt19937's refill in Qt and in the suite, say), so no caller may assume
+# which registers that copy keeps. With it, Qt's QRandomGenerator kept a
+# pointer in r9 across the refill and wrote through what the suite's copy left.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")
 # Tests and the programs Wine runs need no DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -55,9 +55,12 @@ std::string wavFile(double seconds, double frequency) {
     fs::create_directories(folder);
     const std::string name = wavName(frequency);
     EXPECT_EQ(fnWavYaz(folder, name, riffFile(image)), 0);
-    std::ifstream in(folder / (name + ".WAV"), std::ios::binary);
     std::ostringstream bytes;
-    bytes << in.rdbuf();
+    {
+        // Closed before the folder goes: Windows keeps an open file from being removed.
+        std::ifstream in(folder / (name + ".WAV"), std::ios::binary);
+        bytes << in.rdbuf();
+    }
     fs::remove_all(folder);
     return bytes.str();
 }

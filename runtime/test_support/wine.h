@@ -13,6 +13,8 @@
 #include <windows.h>
 #endif
 
+#include <cstdlib>
+
 namespace runtime::testing {
 
 /** True in a Windows build running under Wine. */
@@ -22,6 +24,18 @@ inline bool underWine() {
     return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 #else
     return false;
+#endif
+}
+
+/**
+ * On Windows the settings live under %APPDATA%, which Wine sets itself for
+ * every program: ctest hands each test run its own folder as
+ * KOMA_TEST_APPDATA, made the run's APPDATA here, before anything reads it.
+ */
+inline void takeTestAppData() {
+#ifdef _WIN32
+    if (const char* own = std::getenv("KOMA_TEST_APPDATA"); own != nullptr && *own != '\0')
+        _putenv_s("APPDATA", own);
 #endif
 }
 

@@ -44,9 +44,13 @@ TEST(Language, CodesAndTheSettingsFilesPlace) {
     EXPECT_EQ(runtime::languageFromCode("en"), runtime::Language::English);
     EXPECT_EQ(runtime::languageFromCode("EN"), std::nullopt);
     EXPECT_EQ(runtime::codeOf(runtime::Language::English), "en");
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    ASSERT_TRUE(xdg && *xdg) << "tests keep their settings in a folder of their own";
-    EXPECT_EQ(runtime::settingsFile(), std::filesystem::path(xdg) / "KomaSuite" / "suite.ini");
+#ifdef _WIN32
+    const char* config = std::getenv("APPDATA");
+#else
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+#endif
+    ASSERT_TRUE(config && *config) << "tests keep their settings in a folder of their own";
+    EXPECT_EQ(runtime::settingsFile(), std::filesystem::path(config) / "KomaSuite" / "suite.ini");
 }
 
 } // namespace
