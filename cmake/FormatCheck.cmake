@@ -1,4 +1,5 @@
 # Fails when a C++ source of the project is not formatted as .clang-format says.
+cmake_minimum_required(VERSION 3.25) # no following of links (a Wine prefix links to /)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 list(FILTER sources EXCLUDE REGEX "^(build|out)[^/]*/")

@@ -53,11 +53,13 @@ QSize sizeOnScreen(QSize window, QRect available, QMargins frame) {
 }
 
 QIcon programIcon() {
-    // Without the SVG plugin (the Windows build) the window keeps the icon in the program's file.
-    if (QGuiApplication::desktopFileName().isEmpty() ||
-        !QImageReader::supportedImageFormats().contains("svg"))
+    if (QGuiApplication::desktopFileName().isEmpty())
         return QIcon();
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QGuiApplication::desktopFileName()));
+    // The Windows build has no SVG plugin; it carries the icons drawn.
+    const bool svg = QImageReader::supportedImageFormats().contains("svg");
+    return QIcon(QStringLiteral(":/icons/%1.%2")
+                     .arg(QGuiApplication::desktopFileName(),
+                          svg ? QStringLiteral("svg") : QStringLiteral("png")));
 }
 
 ScreenFit::ScreenFit(QWidget& window)

@@ -2,6 +2,7 @@
 #include "scala/reader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,9 @@ TEST(ScaleFile, NameLineThatNamesNothing) {
 }
 
 TEST(ScaleFile, FileThatCannotBeOpenedNamesItsFolderAndTheReason) {
-    const QString data = QDir::toNativeSeparators(QStringLiteral(KOMA_TEST_DATA_DIR));
+    // As the message shows it: absolute (on Windows with its drive), native separators.
+    const QString data =
+        QDir::toNativeSeparators(QFileInfo(QStringLiteral(KOMA_TEST_DATA_DIR)).absoluteFilePath());
     struct Case {
         const char* name;
         const char* file;

@@ -9,6 +9,7 @@
 #include "platform/window_language.h"
 #include "runtime/test_support/separator.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -154,7 +155,9 @@ TEST(Form1Start, DamagedDataFileGivesOneMessageAndLoads) {
         Form1 form(file.path(), &sound);
         EXPECT_TRUE(form.loaded());
         const QStringList expected =
-            c.lines.isEmpty() ? QStringList{} : QStringList{c.lines.join('\n').arg(file.path())};
+            c.lines.isEmpty()
+                ? QStringList{}
+                : QStringList{c.lines.join('\n').arg(QDir::toNativeSeparators(file.path()))};
         EXPECT_EQ(messages.messages, expected);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/picture_box.h"
 #include "platform/test_support/ink_marks.h"
+#include "runtime/test_support/wine.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -345,6 +346,8 @@ TEST(PictureBox, drawingSurvivesResizeAndClearRestoresThePicture) {
 }
 
 TEST(PictureBox, mouseEventsArriveInTheBoxScale) {
+    if (runtime::testing::underWine())
+        GTEST_SKIP() << "Wine does not deliver synthetic pointer moves to a window";
     PictureBox box;
     box.setBorder(true);
     box.resize(104, 54); // 100 x 50 inside the border
