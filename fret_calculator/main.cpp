@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     mirefa::Form1 w;
     const platform::ScreenFit shown(w);
     if (!options.file.empty())
-        w.openScale(QString::fromLocal8Bit(options.file.c_str()));
+        w.openScale(platform::WindowApplication::argumentAsGiven(options.file));
     return app.exec();
 }

@@ -37,6 +37,17 @@ bool WindowApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
+QString WindowApplication::argumentAsGiven(const std::string& narrow) {
+    const QByteArray bytes = QByteArray::fromStdString(narrow);
+#ifdef Q_OS_WIN
+    const QStringList wide = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < wide.size(); ++i)
+        if (wide[i].toLocal8Bit() == bytes)
+            return wide[i];
+#endif
+    return QString::fromLocal8Bit(bytes);
+}
+
 void unexpectedError(const QString& error) {
     static bool showing = false;
     if (showing) {

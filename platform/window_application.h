@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <string>
+
 namespace platform {
 
 class WindowApplication : public QApplication {
@@ -15,6 +17,14 @@ public:
 
     /** Delivers the event; an exception it raises is shown by unexpectedError(). */
     bool notify(QObject* receiver, QEvent* event) override;
+
+    /**
+     * The command-line argument whose bytes in `argv` are `narrow`, as the
+     * user typed it. On Windows `argv` holds the ANSI code page, which loses
+     * letters outside it (a "ş" on an English system); the wide command line
+     * keeps them. Elsewhere the bytes are the local encoding's.
+     */
+    static QString argumentAsGiven(const std::string& narrow);
 };
 
 /**

@@ -470,9 +470,13 @@ TEST(PictureBox, atOtherRatiosWidePensDotsDiscsTextAndCopiesShow) {
 // Registered again at 150 % and 200 %: the box on the screen shows its lines
 // one device pixel wide, while what it reads back stays logical.
 TEST(PictureBox, onAScaledScreenTheShownBoxIsSharp) {
-    PictureBox box;
-    box.resize(60, 40);
-    box.show();
+    // Inside a window: a top-level window may not be as narrow as the box
+    // (Windows keeps room for the title bar's buttons).
+    QWidget window;
+    window.resize(200, 100);
+    PictureBox& box = *new PictureBox(&window);
+    box.setGeometry(10, 10, 60, 40);
+    window.show();
     const qreal ratio = box.devicePixelRatioF();
     if (ratio == 1)
         GTEST_SKIP() << "runs on a scaled screen";
