@@ -15,6 +15,12 @@ QFont fittedFont(QFont font, const QString& text, int width) {
     const int needed = QFontMetrics(font).horizontalAdvance(text);
     if (needed <= width || needed <= 0)
         return font;
+#ifdef Q_OS_WIN
+    // GDI rounds every narrowed glyph's advance to whole pixels, which
+    // squeezes the text far below the room; unhinted (DirectWrite) layout
+    // keeps fractional advances, as on Linux.
+    font.setHintingPreference(QFont::PreferNoHinting);
+#endif
     // Glyph advances round to pixels: step down until the rounded width fits too.
     for (int stretch = std::max(50, width * 100 / needed); stretch >= 50; --stretch) {
         font.setStretch(stretch);

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 #include "platform/sound_output.h"
 #include "platform/tests/wav_fixture.h"
+#include "runtime/test_support/wine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -99,9 +100,16 @@ TEST(AudioSinkOutput, withoutAServerPlaysNothingAndReturns) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KOMA_SOUND_CHILD", "1");
+#ifdef Q_OS_WIN
+    if (!runtime::testing::underWine())
+        GTEST_SKIP() << "a Windows machine's sound devices cannot be taken from one process";
+    // Wine without its sound drivers has no device at all.
+    env.insert("WINEDLLOVERRIDES", "winepulse.drv,winealsa.drv,wineoss.drv=d");
+#else
     env.insert("PULSE_SERVER", "unix:/nonexistent/koma/native");
     env.insert("XDG_RUNTIME_DIR", QDir::tempPath() + "/koma-no-sound");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+#endif
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=AudioSinkOutput.withoutServerChild"});
